@@ -1,0 +1,276 @@
+#include "engine/scene/node.hpp"
+
+#include <algorithm>
+
+#include "engine/scene/scene_tree.hpp"
+#include "engine/scene/tween.hpp"
+
+namespace qv {
+
+Node::Node() = default;
+Node::Node(std::string name) : name_(std::move(name)) {}
+Node::~Node() = default;
+
+Node* Node::add_child(std::unique_ptr<Node> child) {
+    if (!child || child->parent_ || child.get() == this) return nullptr;
+    Node* raw = child.get();
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    raw->propagate_parent_changed();
+    if (tree_) {
+        raw->propagate_enter(tree_);
+        raw->propagate_ready();
+    }
+    return raw;
+}
+
+void Node::add_child_deferred(std::unique_ptr<Node> child) {
+    SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+    if (!tree || !child) return;
+    auto holder = std::make_shared<std::unique_ptr<Node>>(std::move(child));
+    auto token = life_token();
+    tree->call_deferred([this, token, holder] {
+        if (token->alive && !dying_ && !queued_for_deletion_) add_child(std::move(*holder));
+    });
+}
+
+std::unique_ptr<Node> Node::remove_child(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    if (child->tree_) child->propagate_exit();
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    owned->propagate_parent_changed();
+    return owned;
+}
+
+void Node::move_child(Node* child, size_t index) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+size_t Node::get_index() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return i;
+    }
+    return 0;
+}
+
+bool Node::is_ancestor_of(const Node* node) const {
+    for (const Node* n = node ? node->parent_ : nullptr; n; n = n->parent_) {
+        if (n == this) return true;
+    }
+    return false;
+}
+
+Node* Node::get_node(std::string_view path) const {
+    const Node* node = this;
+    if (!path.empty() && path.front() == '/') {
+        while (node->parent_) node = node->parent_;
+        path.remove_prefix(1);
+        // "/root/..." names the root itself first.
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        if (first != node->name_) return nullptr;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    while (!path.empty() && node) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            node = node->parent_;
+            continue;
+        }
+        const Node* next = nullptr;
+        for (const auto& child : node->children_) {
+            if (child->name_ == part) {
+                next = child.get();
+                break;
+            }
+        }
+        node = next;
+    }
+    return const_cast<Node*>(node);
+}
+
+Node* Node::find_child(std::string_view name, bool recursive) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) return child.get();
+    }
+    if (recursive) {
+        for (const auto& child : children_) {
+            if (Node* found = child->find_child(name, true)) return found;
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::find_ancestor(std::string_view name) const {
+    for (Node* node = parent_; node; node = node->parent_) {
+        if (node->name_ == name) return node;
+    }
+    return nullptr;
+}
+
+std::string Node::get_path() const {
+    if (!parent_) return "/" + name_;
+    return parent_->get_path() + "/" + name_;
+}
+
+void Node::add_to_group(const std::string& group) {
+    if (is_in_group(group)) return;
+    groups_.push_back(group);
+    if (tree_) tree_->register_group(group, this);
+}
+
+void Node::remove_from_group(const std::string& group) {
+    auto it = std::find(groups_.begin(), groups_.end(), group);
+    if (it == groups_.end()) return;
+    if (tree_) tree_->unregister_group(group, this);
+    groups_.erase(it);
+}
+
+bool Node::is_in_group(std::string_view group) const {
+    return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+}
+
+void Node::set_process_mode(ProcessMode mode) {
+    process_mode_ = mode;
+    update_effective_mode();
+}
+
+void Node::update_effective_mode() {
+    ProcessMode inherited = parent_ ? parent_->effective_mode_ : ProcessMode::pausable;
+    effective_mode_ = process_mode_ == ProcessMode::inherit ? inherited : process_mode_;
+    for (const auto& child : children_) child->update_effective_mode();
+}
+
+bool Node::can_process() const {
+    if (!tree_ || dying_) return false;
+    switch (effective_mode_) {
+        case ProcessMode::disabled: return false;
+        case ProcessMode::always: return true;
+        case ProcessMode::when_paused: return tree_->is_paused();
+        case ProcessMode::inherit:
+        case ProcessMode::pausable: return !tree_->is_paused();
+    }
+    return false;
+}
+
+void Node::queue_free() {
+    if (queued_for_deletion_ || dying_) return;
+    queued_for_deletion_ = true;
+    if (SceneTree* tree = tree_ ? tree_ : SceneTree::current()) {
+        if (tree_ || parent_) tree->queue_free(this);
+    }
+}
+
+void Node::call_deferred(std::function<void()> call) {
+    SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+    if (!tree) return;
+    auto token = life_token();
+    tree->call_deferred([token, call = std::move(call)] {
+        if (token->alive) call();
+    });
+}
+
+WaitAwaiter Node::wait(double seconds, bool ignore_pause) {
+    return WaitAwaiter(tree_ ? tree_ : SceneTree::current(), this, seconds, ignore_pause, false);
+}
+
+WaitAwaiter Node::next_frame() {
+    return WaitAwaiter(tree_ ? tree_ : SceneTree::current(), this, 0.0, false, true);
+}
+
+std::shared_ptr<Tween> Node::create_tween() {
+    SceneTree* tree = tree_ ? tree_ : SceneTree::current();
+    if (!tree) return std::make_shared<Tween>(life_token(), this);
+    return tree->create_tween(this);
+}
+
+void Node::hold_pause() {
+    if (SceneTree* tree = tree_ ? tree_ : SceneTree::current()) pause_holds_.push_back(tree->hold_pause());
+}
+
+void Node::release_pause() {
+    if (!pause_holds_.empty()) pause_holds_.pop_back();
+}
+
+void Node::propagate_enter(SceneTree* tree) {
+    tree_ = tree;
+    update_effective_mode();
+    for (const auto& group : groups_) tree_->register_group(group, this);
+    if (queued_for_deletion_) tree_->queue_free(this);
+    enter_tree();
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
+}
+
+void Node::propagate_ready() {
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_ready();
+    if (!ready_done_ && tree_) {
+        ready_done_ = true;
+        ready();
+    }
+}
+
+void Node::propagate_exit() {
+    for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
+    exit_tree();
+    if (tree_) {
+        for (const auto& group : groups_) tree_->unregister_group(group, this);
+    }
+    tree_ = nullptr;
+}
+
+void Node::propagate_process(double delta) {
+    if (effective_mode_ == ProcessMode::disabled) return;
+    if (can_process()) process(delta);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_process(delta);
+}
+
+void Node::propagate_physics_process(double delta) {
+    if (effective_mode_ == ProcessMode::disabled) return;
+    if (can_process()) physics_process(delta);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_physics_process(delta);
+}
+
+bool Node::propagate_input(const InputEvent& event) {
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (i < children_.size() && children_[i]->propagate_input(event)) return true;
+    }
+    if (tree_ && can_process()) input(event);
+    return tree_ && tree_->is_input_handled();
+}
+
+void Node::propagate_parent_changed() {
+    parent_changed();
+    for (const auto& child : children_) child->propagate_parent_changed();
+}
+
+void Node::begin_free() {
+    // Phase 1: nothing of the subtree may run again.
+    std::vector<Node*> subtree{this};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        for (const auto& child : subtree[i]->children_) subtree.push_back(child.get());
+    }
+    for (Node* node : subtree) {
+        node->dying_ = true;
+        node->tasks_.cancel_all();
+        node->pause_holds_.clear();
+    }
+    // Phase 2: leave the tree (children first), then last words, then weak references end.
+    if (tree_) propagate_exit();
+    for (size_t i = subtree.size(); i-- > 0;) subtree[i]->on_predelete();
+    for (Node* node : subtree) node->end_life();
+}
+
+}  // namespace qv

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/lifetime.hpp"
+#include "engine/scene/pause_hold.hpp"
+#include "engine/scene/process_mode.hpp"
+#include "engine/scene/task.hpp"
+#include "engine/scene/wait.hpp"
+#include "engine/scene/weak_ref.hpp"
+
+namespace qv {
+
+class SceneTree;
+class Tween;
+class Node2D;
+class CanvasItem;
+struct InputEvent;
+
+// An object of the scene tree. A node owns its children. Creation (the constructor) and
+// placement (entering a live tree) are separate: `enter_tree` runs parent first, `ready` once,
+// children first. Nodes are freed only at the end of a frame (`queue_free`).
+class Node : public Lifetime {
+public:
+    Node();
+    explicit Node(std::string name);
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& get_name() const { return name_; }
+    void set_name(std::string name) { name_ = std::move(name); }
+
+    // Children, in order. Adding to a placed node places the child at once.
+    Node* add_child(std::unique_ptr<Node> child);
+    template <typename T>
+    T* add_child(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        add_child(std::unique_ptr<Node>(std::move(child)));
+        return raw;
+    }
+    // Adds at the end of the frame.
+    void add_child_deferred(std::unique_ptr<Node> child);
+    [[nodiscard]] std::unique_ptr<Node> remove_child(Node* child);
+    void move_child(Node* child, size_t index);
+    Node* get_parent() const { return parent_; }
+    size_t get_child_count() const { return children_.size(); }
+    Node* get_child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    const std::vector<std::unique_ptr<Node>>& get_children() const { return children_; }
+    size_t get_index() const;
+    bool is_ancestor_of(const Node* node) const;
+
+    // "A/B/C" below this node, ".." for the parent, "/root/..." from the root; nullptr when absent.
+    Node* get_node(std::string_view path) const;
+    template <typename T>
+    T* get_node_as(std::string_view path) const {
+        return dynamic_cast<T*>(get_node(path));
+    }
+    Node* find_child(std::string_view name, bool recursive = true) const;
+    template <typename T>
+    T* find_child_of_type(bool recursive = true) const {
+        for (const auto& child : children_) {
+            if (auto* typed = dynamic_cast<T*>(child.get())) return typed;
+            if (recursive) {
+                if (auto* found = child->find_child_of_type<T>(true)) return found;
+            }
+        }
+        return nullptr;
+    }
+    // The nearest ancestor with this name, or of this type.
+    Node* find_ancestor(std::string_view name) const;
+    template <typename T>
+    T* find_ancestor_of_type() const {
+        for (Node* node = parent_; node; node = node->parent_) {
+            if (auto* typed = dynamic_cast<T*>(node)) return typed;
+        }
+        return nullptr;
+    }
+    std::string get_path() const;
+
+    void add_to_group(const std::string& group);
+    void remove_from_group(const std::string& group);
+    bool is_in_group(std::string_view group) const;
+    const std::vector<std::string>& get_groups() const { return groups_; }
+
+    bool is_inside_tree() const { return tree_ != nullptr; }
+    SceneTree* get_tree() const { return tree_; }
+    bool is_node_ready() const { return ready_done_; }
+
+    void set_process_mode(ProcessMode mode);
+    ProcessMode get_process_mode() const { return process_mode_; }
+    // Whether the node runs now, given the world's pause and its (inherited) mode.
+    bool can_process() const;
+
+    void queue_free();
+    bool is_queued_for_deletion() const { return queued_for_deletion_; }
+    // Runs at the end of the frame, unless the node is gone by then.
+    void call_deferred(std::function<void()> call);
+
+    // Tasks live and die with the node and pause with it.
+    void start(Task task) { tasks_.start(std::move(task)); }
+    TaskScope& tasks() { return tasks_; }
+    WaitAwaiter wait(double seconds, bool ignore_pause = false);
+    WaitAwaiter next_frame();
+    // A tween bound to this node: it pauses with it and is killed when the node goes.
+    std::shared_ptr<Tween> create_tween();
+    // Pauses the world until the node releases the hold or is freed.
+    void hold_pause();
+    void release_pause();
+
+    virtual Node2D* as_node2d() { return nullptr; }
+    virtual CanvasItem* as_canvas_item() { return nullptr; }
+
+protected:
+    virtual void enter_tree() {}
+    virtual void ready() {}
+    virtual void exit_tree() {}
+    virtual void process(double /*delta*/) {}
+    virtual void physics_process(double /*delta*/) {}
+    virtual void input(const InputEvent& /*event*/) {}
+    // Last words before the node is deleted, also when freed with its parent or its screen.
+    virtual void on_predelete() {}
+    // Called when the node or an ancestor changed parent (transforms, caches).
+    virtual void parent_changed() {}
+
+private:
+    friend class SceneTree;
+
+    void propagate_enter(SceneTree* tree);
+    void propagate_ready();
+    void propagate_exit();
+    void propagate_process(double delta);
+    void propagate_physics_process(double delta);
+    bool propagate_input(const InputEvent& event);
+    void propagate_parent_changed();
+    void update_effective_mode();
+    void begin_free();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::string> groups_;
+    SceneTree* tree_ = nullptr;
+    ProcessMode process_mode_ = ProcessMode::inherit;
+    ProcessMode effective_mode_ = ProcessMode::pausable;
+    bool ready_done_ = false;
+    bool queued_for_deletion_ = false;
+    bool dying_ = false;
+    TaskScope tasks_;
+    std::vector<PauseHold> pause_holds_;
+};
+
+template <typename T, typename... Args>
+std::unique_ptr<T> make_node(Args&&... args) {
+    return std::make_unique<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#include "engine/scene/node2d.hpp"
+
+namespace qv {
+
+Node2D* Node2D::parent_2d() const {
+    Node* parent = get_parent();
+    return parent ? parent->as_node2d() : nullptr;
+}
+
+const Transform2D& Node2D::get_global_transform() const {
+    if (global_dirty_) {
+        Node2D* parent = parent_2d();
+        global_ = parent ? parent->get_global_transform() * get_transform() : get_transform();
+        global_dirty_ = false;
+    }
+    return global_;
+}
+
+void Node2D::set_global_position(Vec2 position) {
+    Node2D* parent = parent_2d();
+    set_position(parent ? parent->to_local(position) : position);
+}
+
+void Node2D::set_global_rotation(double radians) {
+    Node2D* parent = parent_2d();
+    set_rotation(parent ? radians - parent->get_global_rotation() : radians);
+}
+
+void Node2D::look_at(Vec2 global_point) {
+    set_global_rotation((global_point - get_global_position()).angle());
+}
+
+void Node2D::mark_global_dirty(bool force) {
+    // Already dirty means the subtree was marked and told since the last read.
+    if (global_dirty_ && !force) return;
+    global_dirty_ = true;
+    if (notify_transform_) on_transform_changed();
+    for (const auto& child : get_children()) {
+        if (Node2D* child_2d = child->as_node2d()) child_2d->mark_global_dirty();
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/transform2d.hpp"
+#include "engine/core/vec2.hpp"
+#include "engine/scene/canvas_item.hpp"
+
+namespace qv {
+
+// A drawing node with a position, rotation and scale relative to its parent Node2D.
+class Node2D : public CanvasItem {
+public:
+    using CanvasItem::CanvasItem;
+
+    Vec2 get_position() const { return position_; }
+    void set_position(Vec2 position) { position_ = position; transform_changed(); }
+    double get_rotation() const { return rotation_; }
+    void set_rotation(double radians) { rotation_ = radians; transform_changed(); }
+    Vec2 get_scale() const { return scale_; }
+    void set_scale(Vec2 scale) { scale_ = scale; transform_changed(); }
+    void translate(Vec2 offset) { set_position(position_ + offset); }
+    void rotate(double radians) { set_rotation(rotation_ + radians); }
+
+    Transform2D get_transform() const { return Transform2D::make(rotation_, position_, scale_); }
+    const Transform2D& get_global_transform() const;
+    Vec2 get_global_position() const { return get_global_transform().origin; }
+    void set_global_position(Vec2 position);
+    double get_global_rotation() const { return get_global_transform().get_rotation(); }
+    void set_global_rotation(double radians);
+    Vec2 to_global(Vec2 local) const { return get_global_transform().xform(local); }
+    Vec2 to_local(Vec2 global) const { return get_global_transform().affine_inverse().xform(global); }
+    void look_at(Vec2 global_point);
+
+    Node2D* as_node2d() override { return this; }
+
+protected:
+    // Sent when this node's global transform may have changed (set_notify_transform first).
+    virtual void on_transform_changed() {}
+    void set_notify_transform(bool notify) { notify_transform_ = notify; }
+    void parent_changed() override { mark_global_dirty(); }
+
+private:
+    void transform_changed() { mark_global_dirty(true); }
+    void mark_global_dirty(bool force = false);
+    Node2D* parent_2d() const;
+
+    Vec2 position_;
+    Vec2 scale_{1.0f, 1.0f};
+    double rotation_ = 0.0;
+    mutable Transform2D global_;
+    mutable bool global_dirty_ = true;
+    bool notify_transform_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "game_main.hpp"
+
+namespace qv {
+
+int run_game(int, char**) { return 0; }
+
+}  // namespace qv

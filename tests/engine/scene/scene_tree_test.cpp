@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.hpp"
+#include "engine/core/math.hpp"
+#include "engine/scene/node2d.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "engine/scene/timer.hpp"
+#include "engine/scene/tween.hpp"
+#include "support/tree_harness.hpp"
+
+namespace qv {
+namespace {
+
+// Writes its lifecycle and frames to a shared log.
+class LogNode : public Node2D {
+public:
+    LogNode(std::string name, std::vector<std::string>* log) : log_(log) { set_name(std::move(name)); }
+    int processed = 0;
+    int physics_ticks = 0;
+    double processed_time = 0.0;
+    double physics_time = 0.0;
+
+protected:
+    void enter_tree() override { log_->push_back("enter " + get_name()); }
+    void ready() override { log_->push_back("ready " + get_name()); }
+    void exit_tree() override { log_->push_back("exit " + get_name()); }
+    void on_predelete() override { log_->push_back("predelete " + get_name()); }
+    void process(double delta) override {
+        ++processed;
+        processed_time += delta;
+    }
+    void physics_process(double delta) override {
+        ++physics_ticks;
+        physics_time += delta;
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST(SceneTree, PlacementRunsEnterParentFirstAndReadyChildrenFirst) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto parent = make_node<LogNode>("parent", &log);
+    parent->add_child(make_node<LogNode>("child", &log));
+    EXPECT_TRUE(log.empty()) << "creation places nothing";
+    Node* placed = harness.add(std::move(parent));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter parent", "enter child", "ready child", "ready parent"}));
+
+    log.clear();
+    placed->add_child(make_node<LogNode>("late", &log));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter late", "ready late"})) << "adding to a placed node places at once";
+}
+
+TEST(SceneTree, QueueFreeAndDeferredAddsTakeEffectAtTheEndOfTheFrame) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto* parent = harness.add(make_node<LogNode>("parent", &log));
+    auto* child = parent->add_child(make_node<LogNode>("child", &log));
+    WeakRef<Node> child_ref(child);
+    log.clear();
+
+    parent->queue_free();
+    parent->add_child_deferred(make_node<LogNode>("never", &log));
+    harness.root().add_child_deferred(make_node<LogNode>("deferred", &log));
+    EXPECT_TRUE(child_ref.is_valid()) << "nothing is freed before the frame ends";
+    EXPECT_EQ(harness.root().get_child_count(), 1u);
+
+    harness.tree().flush_deferred();
+    EXPECT_FALSE(child_ref.is_valid());
+    EXPECT_EQ(log, (std::vector<std::string>{"enter deferred", "ready deferred", "exit child", "exit parent",
+                                             "predelete child", "predelete parent"}));
+    ASSERT_EQ(harness.root().get_child_count(), 1u);
+    EXPECT_EQ(harness.root().get_child(0)->get_name(), "deferred");
+}
+
+TEST(SceneTree, PathsAncestorsAndGroups) {
+    test::TreeHarness harness;
+    auto* battlefield = harness.add(make_node<Node2D>("Battlefield"));
+    auto* layer = battlefield->add_child(make_node<Node>("Entities"));
+    auto* player = layer->add_child(make_node<Node2D>("Player1"));
+    player->add_to_group("players");
+    EXPECT_EQ(harness.root().get_node("Battlefield/Entities/Player1"), player);
+    EXPECT_EQ(player->get_node("../.."), battlefield);
+    EXPECT_EQ(player->get_node("/root/Battlefield"), battlefield);
+    EXPECT_EQ(player->get_node("Nope"), nullptr);
+    EXPECT_EQ(player->find_ancestor("Battlefield"), battlefield);
+    EXPECT_EQ(player->find_ancestor_of_type<Node2D>(), battlefield);
+    EXPECT_EQ(harness.tree().get_nodes_in_group("players"), std::vector<Node*>{player});
+    battlefield->queue_free();
+    harness.frames(1);
+    EXPECT_TRUE(harness.tree().get_nodes_in_group("players").empty());
+}
+
+TEST(SceneTree, PauseStopsPausableWorkWhileAlwaysNodesRunOn) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto* world = harness.add(make_node<LogNode>("world", &log));
+    auto* menu = harness.add(make_node<LogNode>("menu", &log));
+    menu->set_process_mode(ProcessMode::always);
+    auto* menu_child = menu->add_child(make_node<LogNode>("menu child", &log));
+    auto* timer = world->add_child(make_node<Timer>(0.5, true));
+    timer->start();
+    int timeouts = 0;
+    timer->timeout.connect(nullptr, [&] { ++timeouts; });
+    float x = 0.0f;
+    auto tween = world->create_tween();
+    tween->tween_property<float>([&] { return x; }, [&](float v) { x = v; }, 10.0f, 1.0);
+    auto tree_timer = harness.tree().create_timer(0.5);
+
+    PauseHold first = harness.tree().hold_pause();
+    PauseHold second = harness.tree().hold_pause();
+    harness.step(1.0);
+    EXPECT_EQ(world->processed, 0);
+    EXPECT_EQ(world->physics_ticks, 0);
+    EXPECT_EQ(timeouts, 0);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_FALSE(tree_timer->fired);
+    EXPECT_GT(menu->processed, 0);
+    EXPECT_GT(menu_child->processed, 0) << "always is inherited";
+
+    first.release();
+    harness.step(0.2);
+    EXPECT_TRUE(harness.tree().is_paused()) << "one holder left keeps the world paused";
+    EXPECT_EQ(world->processed, 0);
+
+    second.release();
+    harness.step(0.6);
+    EXPECT_FALSE(harness.tree().is_paused());
+    EXPECT_GT(world->processed, 0);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_TRUE(tree_timer->fired);
+    EXPECT_NEAR(x, 6.0f, 0.2f);
+}
+
+TEST(SceneTree, PauseHoldsOfAFreedNodeAreReleased) {
+    test::TreeHarness harness;
+    auto* dialog = harness.add(make_node<Node>("dialog"));
+    dialog->hold_pause();
+    EXPECT_TRUE(harness.tree().is_paused());
+    dialog->queue_free();
+    harness.frames(1);
+    EXPECT_FALSE(harness.tree().is_paused());
+}
+
+TEST(SceneTree, PhysicsTicksFollowTheRateAndTimeScaleScalesBothDeltas) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<LogNode>("n", &log));
+    ManualClock clock(1000);
+
+    harness.step(1.0);
+    EXPECT_NEAR(node->physics_ticks, 60, 1);
+    harness.tree().set_physics_ticks_per_second(30);
+    node->physics_ticks = 0;
+    harness.step(1.0);
+    EXPECT_NEAR(node->physics_ticks, 30, 1);
+    harness.tree().set_physics_ticks_per_second(60);
+    node->physics_ticks = 0;
+    harness.step(1.0);
+    EXPECT_NEAR(node->physics_ticks, 60, 1);
+
+    harness.tree().set_time_scale(0.5);
+    node->processed_time = 0.0;
+    node->physics_time = 0.0;
+    harness.step(1.0);
+    EXPECT_NEAR(node->processed_time, 0.5, 1e-6);
+    EXPECT_NEAR(node->physics_time, 0.5, 1.0 / 60.0);
+    EXPECT_EQ(Clock::ticks_msec(), 1000u) << "the millisecond clock ignores both";
+}
+
+TEST(SceneTree, FrameDeltaIsClampedAndCatchUpTicksAreBounded) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<LogNode>("n", &log));
+    harness.tree().frame(5.0);
+    EXPECT_NEAR(node->processed_time, 0.1, 1e-9);
+    EXPECT_LE(node->physics_ticks, harness.tree().get_max_physics_steps_per_frame());
+}
+
+TEST(SceneTree, SmoothedFpsFollowsTheFrameRate) {
+    test::TreeHarness harness(1.0 / 40.0);
+    harness.frames(60);
+    EXPECT_NEAR(harness.tree().get_fps(), 40.0, 0.5);
+}
+
+TEST(Tween, StepsRunInSequenceAndInParallelWithEasingAndFinish) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Node2D>("n"));
+    auto tween = node->create_tween();
+    std::vector<std::string> order;
+    tween->tween_property<Vec2>([node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
+                                Vec2{100, 0}, 1.0);
+    tween->parallel().tween_property<float>(nullptr, [](float) {}, 1.0f, 0.5).from(0.0f);
+    tween->tween_callback([&] { order.push_back("callback"); });
+    tween->tween_interval(0.5);
+    tween->tween_property<float>([node] { return static_cast<float>(node->get_rotation()); },
+                                 [node](float r) { node->set_rotation(r); }, 2.0f, 1.0)
+        .set_trans(Trans::quad)
+        .set_ease(Ease::out);
+    int finished = 0;
+    tween->finished.connect(nullptr, [&] { ++finished; });
+
+    harness.step(0.5);
+    EXPECT_NEAR(node->get_position().x, 50.0f, 0.5f);
+    harness.step(0.5);
+    EXPECT_NEAR(node->get_position().x, 100.0f, 1e-3f);
+    EXPECT_EQ(order.size(), 1u);
+    harness.step(1.0);
+    EXPECT_NEAR(node->get_rotation(), 2.0 * (1.0 - 0.25), 0.05) << "quad out at half time";
+    harness.step(0.6);
+    EXPECT_NEAR(node->get_rotation(), 2.0, 1e-6);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(tween->is_valid());
+}
+
+TEST(Tween, DiesWithItsNode) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Node2D>("n"));
+    float value = 0.0f;
+    auto tween = node->create_tween();
+    tween->tween_property<float>(nullptr, [&](float v) { value = v; }, 1.0f, 1.0).from(0.0f);
+    harness.step(0.25);
+    node->queue_free();
+    harness.step(0.5);
+    float at_free = value;
+    harness.step(1.0);
+    EXPECT_EQ(value, at_free);
+    EXPECT_FALSE(tween->is_valid());
+}
+
+TEST(Node2D, GlobalTransformFollowsParents) {
+    test::TreeHarness harness;
+    auto* parent = harness.add(make_node<Node2D>("p"));
+    auto* child = parent->add_child(make_node<Node2D>("c"));
+    parent->set_position({100, 0});
+    parent->set_rotation(PI / 2);
+    child->set_position({10, 0});
+    EXPECT_TRUE(child->get_global_position().is_equal_approx({100, 10}));
+    parent->set_scale({2, 2});
+    EXPECT_TRUE(child->get_global_position().is_equal_approx({100, 20}));
+    child->set_global_position({0, 0});
+    EXPECT_TRUE(child->get_global_position().is_equal_approx({0, 0}));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node2d.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "engine/scene/tween.hpp"
+#include "support/tree_harness.hpp"
+
+namespace qv {
+namespace {
+
+class Sequencer : public Node {
+public:
+    std::vector<std::string> log;
+    Signal<> go;
+
+    Task timed() {
+        log.push_back("start");
+        co_await wait(0.5);
+        log.push_back("half");
+        co_await next_frame();
+        log.push_back("frame");
+        co_await go;
+        log.push_back("signal");
+        co_await sub_task();
+        log.push_back("after sub");
+    }
+    Task sub_task() {
+        co_await wait(0.25, true);
+        log.push_back("sub");
+    }
+    Task ignoring_pause() {
+        co_await wait(0.3, true);
+        log.push_back("ran while paused");
+    }
+    Task pausable() {
+        co_await wait(0.3);
+        log.push_back("pausable done");
+    }
+};
+
+TEST(Task, ReadsLikeTheSequenceItRuns) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Sequencer>());
+    node->start(node->timed());
+    EXPECT_EQ(node->log, std::vector<std::string>{"start"});
+    harness.step(0.4);
+    EXPECT_EQ(node->log.size(), 1u);
+    harness.step(0.1);
+    EXPECT_EQ(node->log.back(), "half");
+    harness.frames(1);
+    EXPECT_EQ(node->log.back(), "frame");
+    harness.frames(5);
+    EXPECT_EQ(node->log.back(), "frame");
+    node->go.emit();
+    EXPECT_EQ(node->log.back(), "signal");
+    harness.step(0.3);
+    EXPECT_EQ(node->log, (std::vector<std::string>{"start", "half", "frame", "signal", "sub", "after sub"}));
+    EXPECT_EQ(harness.tree().pending_wait_count(), 0u);
+}
+
+TEST(Task, WaitsStopWhilePausedUnlessTheyIgnoreIt) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Sequencer>());
+    node->start(node->ignoring_pause());
+    node->start(node->pausable());
+    {
+        PauseHold hold = harness.tree().hold_pause();
+        harness.step(1.0);
+        EXPECT_EQ(node->log, std::vector<std::string>{"ran while paused"});
+    }
+    harness.step(0.3);
+    EXPECT_EQ(node->log.back(), "pausable done");
+}
+
+TEST(Task, ATaskWhoseNodeIsFreedWhileWaitingIsNeverResumed) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Sequencer>());
+    WeakRef<Sequencer> ref(node);
+    node->start(node->timed());
+    harness.step(0.6);
+    node->queue_free();
+    harness.frames(1);
+    EXPECT_FALSE(ref.is_valid());
+    harness.step(2.0);
+    EXPECT_EQ(harness.tree().pending_wait_count(), 0u);
+}
+
+TEST(Task, WaitsDueAtTheSameInstantResumeInStartOrder) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Sequencer>());
+    std::vector<int> order;
+    auto waiter = [](Sequencer* self, std::vector<int>* out, int id, double seconds) -> Task {
+        co_await self->wait(seconds);
+        out->push_back(id);
+    };
+    node->start(waiter(node, &order, 1, 0.5));
+    node->start(waiter(node, &order, 2, 0.2));
+    node->start(waiter(node, &order, 3, 0.5));
+    node->start(waiter(node, &order, 4, 0.5));
+    harness.tree().frame(0.1);
+    harness.tree().frame(0.1);
+    harness.tree().frame(0.1);
+    harness.tree().frame(0.1);
+    harness.tree().frame(0.1);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4}));
+}
+
+TEST(Task, AwaitsATweenToItsEnd) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Sequencer>());
+    auto fade = [](Sequencer* self) -> Task {
+        auto tween = self->create_tween();
+        tween->tween_interval(0.5);
+        co_await tween->finished;
+        self->log.push_back("faded");
+    };
+    node->start(fade(node));
+    harness.step(0.4);
+    EXPECT_TRUE(node->log.empty());
+    harness.step(0.2);
+    EXPECT_EQ(node->log, std::vector<std::string>{"faded"});
+}
+
+}  // namespace
+}  // namespace qv

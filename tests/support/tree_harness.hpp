@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/scene/node.hpp"
+#include "engine/scene/scene_tree.hpp"
+
+namespace qv::test {
+
+// A per-test temporary folder, removed when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A headless tree stepped by hand: whole frames of a fixed delta, or a span of seconds.
+class TreeHarness {
+public:
+    explicit TreeHarness(double frame_delta = 1.0 / 60.0) : frame_delta_(frame_delta) {}
+
+    SceneTree& tree() { return tree_; }
+    Node& root() { return tree_.root(); }
+
+    template <typename T>
+    T* add(std::unique_ptr<T> node) {
+        return tree_.root().add_child(std::move(node));
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) tree_.frame(frame_delta_);
+    }
+    // Frames of the fixed delta covering the span (the last one shortened).
+    void step(double seconds) {
+        while (seconds > 1e-12) {
+            double delta = seconds < frame_delta_ ? seconds : frame_delta_;
+            tree_.frame(delta);
+            seconds -= delta;
+        }
+    }
+
+private:
+    SceneTree tree_;
+    double frame_delta_;
+};
+
+}  // namespace qv::test
