@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class SceneTree;
+
+// What the loop needs of a platform: events in, a drawn frame out.
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+    // Takes the pending events; false when the window asked to close.
+    virtual bool poll_events(SceneTree& tree) = 0;
+    // Draws the tree and shows the frame.
+    virtual void present(SceneTree& /*tree*/) {}
+    // Real seconds since an arbitrary start, for frame deltas.
+    virtual double seconds() const = 0;
+};
+
+struct WindowConfig {
+    std::string title = "Quelvaris";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+};
+
+std::unique_ptr<PlatformBackend> make_sdl_backend(const WindowConfig& config);
+std::unique_ptr<PlatformBackend> make_headless_backend();
+
+// Served by the platform in use (SDL on desktop builds).
+bool platform_open_url(std::string_view url);
+std::vector<std::string> platform_preferred_languages();
+std::filesystem::path platform_user_data_dir();
+
+}  // namespace qv
