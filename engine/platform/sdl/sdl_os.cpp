@@ -30,7 +30,7 @@ std::vector<std::string> platform_preferred_languages() {
 }
 
 std::filesystem::path platform_user_data_dir() {
-    char* path = SDL_GetPrefPath("Quelvaris", "Quelvaris");
+    char* path = SDL_GetPrefPath("", "Quelvaris");
     if (!path) return {};
     std::filesystem::path result(path);
     SDL_free(path);
