@@ -15,7 +15,7 @@ void Timer::ready() {
 void Timer::process(double delta) {
     if (stopped_) return;
     time_left_ -= delta;
-    if (time_left_ > 0.0) return;
+    if (time_left_ > 1e-9) return;
     if (one_shot_) {
         stopped_ = true;
         time_left_ = 0.0;

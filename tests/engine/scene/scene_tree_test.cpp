@@ -248,3 +248,42 @@ TEST(Node2D, GlobalTransformFollowsParents) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SceneTree, ChangeSceneFreesTheOldScreenAtTheEndOfTheFrame) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    harness.tree().change_scene(make_node<LogNode>("menu", &log));
+    harness.frames(1);
+    WeakRef<Node> menu(harness.tree().current_scene());
+    ASSERT_TRUE(menu.is_valid());
+    harness.tree().change_scene(make_node<LogNode>("battlefield", &log));
+    EXPECT_TRUE(menu.is_valid());
+    harness.frames(1);
+    EXPECT_FALSE(menu.is_valid());
+    EXPECT_EQ(harness.tree().current_scene()->get_name(), "battlefield");
+    EXPECT_EQ(harness.root().get_child_count(), 1u);
+}
+
+TEST(Timer, RepeatsAndTreeTimersCanRunWhilePaused) {
+    test::TreeHarness harness;
+    auto* timer = harness.add(make_node<Timer>(0.25, false));
+    timer->start();
+    int ticks = 0;
+    timer->timeout.connect(nullptr, [&] { ++ticks; });
+    harness.step(1.0);
+    EXPECT_EQ(ticks, 4);
+
+    PauseHold hold = harness.tree().hold_pause();
+    auto runs = harness.tree().create_timer(0.5, true);
+    auto waits = harness.tree().create_timer(0.5, false);
+    harness.step(0.6);
+    EXPECT_TRUE(runs->fired);
+    EXPECT_FALSE(waits->fired);
+    EXPECT_EQ(ticks, 4);
+}
+
+}  // namespace
+}  // namespace qv
