@@ -102,7 +102,10 @@ std::filesystem::path OS::user_data_dir() {
     return platform_user_data_dir();
 }
 
-void OS::set_user_data_dir_override(std::filesystem::path directory) { state().data_dir = std::move(directory); }
+void OS::set_user_data_dir_override(std::filesystem::path directory) {
+    if (directory.empty()) state().data_dir.reset();
+    else state().data_dir = std::move(directory);
+}
 
 void OS::request_quit() { state().quit_requested = true; }
 bool OS::is_quit_requested() { return state().quit_requested; }

@@ -35,7 +35,7 @@ public:
     static std::vector<std::string> preferred_languages();
     static void set_preferred_languages_override(std::vector<std::string> languages);
 
-    // The per-user data folder of the game; an override lets tests use a temporary one.
+    // The per-user data folder of the game; an override lets tests use a temporary one (empty: none).
     static std::filesystem::path user_data_dir();
     static void set_user_data_dir_override(std::filesystem::path directory);
 

@@ -1,6 +1,8 @@
 #include "tree_harness.hpp"
 
 #include <atomic>
+
+#include "engine/platform/os.hpp"
 #include <unistd.h>
 
 namespace qv::test {
@@ -17,5 +19,9 @@ TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
+
+DataDirScope::DataDirScope() { OS::set_user_data_dir_override(dir_.path()); }
+
+DataDirScope::~DataDirScope() { OS::set_user_data_dir_override({}); }
 
 }  // namespace qv::test

@@ -22,6 +22,17 @@ private:
     std::filesystem::path path_;
 };
 
+// A temporary per-user data folder that the game's storage uses while the scope lives.
+class DataDirScope {
+public:
+    DataDirScope();
+    ~DataDirScope();
+    const std::filesystem::path& path() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+};
+
 // A headless tree stepped by hand: whole frames of a fixed delta, or a span of seconds.
 class TreeHarness {
 public:
