@@ -27,6 +27,7 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 SceneTree::~SceneTree() {
     // Free the nodes through the phases while the systems still exist.
     flush_deferred();
+    owned_free_queue_.clear();
     while (root_->get_child_count() > 0) free_now(root_->get_child(root_->get_child_count() - 1));
     root_->begin_free();
     root_.reset();
@@ -96,6 +97,15 @@ void SceneTree::flush_deferred() {
             worked = true;
         }
         for (size_t i = 0; i < systems_.size(); ++i) worked |= systems_[i]->flush_deferred();
+        if (!owned_free_queue_.empty()) {
+            std::vector<std::unique_ptr<Node>> doomed = std::move(owned_free_queue_);
+            owned_free_queue_.clear();
+            for (auto& node : doomed) {
+                if (!node->dying_) node->begin_free();
+                node.reset();
+            }
+            worked = true;
+        }
         if (!free_queue_.empty()) {
             std::vector<WeakRef<Node>> doomed = std::move(free_queue_);
             free_queue_.clear();
@@ -104,12 +114,16 @@ void SceneTree::flush_deferred() {
             }
             worked = true;
         }
-        if (!worked && deferred_.empty() && free_queue_.empty()) break;
+        if (!worked && deferred_.empty() && free_queue_.empty() && owned_free_queue_.empty()) break;
     }
 }
 
 void SceneTree::queue_free(Node* node) {
     if (node && node != root_.get()) free_queue_.push_back(WeakRef<Node>(node));
+}
+
+void SceneTree::queue_free_owned(std::unique_ptr<Node> node) {
+    if (node) owned_free_queue_.push_back(std::move(node));
 }
 
 void SceneTree::free_now(Node* node) {

@@ -69,6 +69,8 @@ public:
 
     void call_deferred(std::function<void()> call) { deferred_.push_back(std::move(call)); }
     void queue_free(Node* node);
+    // Frees a node already taken out of the tree, through the same phases, at the end of the frame.
+    void queue_free_owned(std::unique_ptr<Node> node);
 
     [[nodiscard]] std::shared_ptr<SceneTreeTimer> create_timer(double seconds, bool process_always = false);
     std::shared_ptr<Tween> create_tween();
@@ -130,6 +132,7 @@ private:
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::function<void()>> deferred_;
     std::vector<WeakRef<Node>> free_queue_;
+    std::vector<std::unique_ptr<Node>> owned_free_queue_;
     std::vector<std::pair<std::string, std::vector<Node*>>> groups_;
     std::vector<std::unique_ptr<TreeSystem>> systems_;
     std::unique_ptr<Node> root_;

@@ -68,6 +68,50 @@ private:
     std::coroutine_handle<promise_type> handle_;
 };
 
+// A sub-sequence that answers a value: `bool fired = co_await do_fire();`. Awaited only, never
+// started on its own.
+template <typename T>
+class [[nodiscard]] TaskOf {
+public:
+    struct promise_type {
+        std::coroutine_handle<> continuation;
+        T value{};
+
+        TaskOf get_return_object() { return TaskOf(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept {
+                auto next = handle.promise().continuation;
+                return next ? next : std::noop_coroutine();
+            }
+            void await_resume() noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_value(T result) { value = std::move(result); }
+        void unhandled_exception() { std::terminate(); }
+    };
+
+    TaskOf(TaskOf&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TaskOf(const TaskOf&) = delete;
+    TaskOf& operator=(const TaskOf&) = delete;
+    TaskOf& operator=(TaskOf&&) = delete;
+    ~TaskOf() {
+        if (handle_) handle_.destroy();
+    }
+
+    bool await_ready() const { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) {
+        handle_.promise().continuation = awaiting;
+        return handle_;
+    }
+    T await_resume() { return handle_ ? std::move(handle_.promise().value) : T{}; }
+
+private:
+    explicit TaskOf(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
 // Owns the top-level tasks of one object and destroys them with it.
 class TaskScope {
 public:

@@ -126,3 +126,46 @@ TEST(Task, AwaitsATweenToItsEnd) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+class Answerer : public Node {
+public:
+    int answers = 0;
+    TaskOf<bool> maybe_wait(bool should_wait) {
+        if (should_wait) co_await wait(0.2);
+        co_return should_wait;
+    }
+    Task ask() {
+        bool waited = co_await maybe_wait(true);
+        if (waited) ++answers;
+        bool immediate = co_await maybe_wait(false);
+        if (!immediate) ++answers;
+    }
+};
+
+TEST(Task, SubTasksAnswerValues) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Answerer>());
+    node->start(node->ask());
+    EXPECT_EQ(node->answers, 0);
+    harness.step(0.25);
+    EXPECT_EQ(node->answers, 2);
+}
+
+TEST(SceneTree, NodesTakenOutOfTheTreeAreFreedThroughThePhases) {
+    test::TreeHarness harness;
+    auto* parent = harness.add(make_node<Node>("parent"));
+    auto* child = parent->add_child(make_node<Sequencer>());
+    child->start(child->timed());
+    WeakRef<Node> ref(child);
+    harness.tree().queue_free_owned(parent->remove_child(child));
+    EXPECT_TRUE(ref.is_valid());
+    harness.frames(1);
+    EXPECT_FALSE(ref.is_valid());
+    EXPECT_EQ(harness.tree().pending_wait_count(), 0u);
+}
+
+}  // namespace
+}  // namespace qv
