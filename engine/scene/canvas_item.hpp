@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/color.hpp"
 #include "engine/scene/node.hpp"
 
 namespace qv {
 
 class Canvas;
+class Material;
 
 // A node that draws: visibility and modulation pass down to its children.
 class CanvasItem : public Node {
@@ -35,6 +38,12 @@ public:
     bool is_y_sort_enabled() const { return y_sort_; }
     void set_y_sort_enabled(bool enabled) { y_sort_ = enabled; }
 
+    // The look the item draws in; nullptr draws it plain.
+    const std::shared_ptr<Material>& get_material() const { return material_; }
+    void set_material(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    // Glows (lights) draw after the other items of their layer, additively.
+    virtual bool is_glow() const { return false; }
+
     CanvasItem* as_canvas_item() override { return this; }
     // Draws this item's own content in its local coordinates.
     virtual void draw(Canvas& /*canvas*/) {}
@@ -45,6 +54,7 @@ protected:
     CanvasItem* canvas_parent() const;
 
 private:
+    std::shared_ptr<Material> material_;
     Color modulate_ = Color::WHITE;
     Color self_modulate_ = Color::WHITE;
     int z_index_ = 0;

@@ -1,0 +1,25 @@
+#include "engine/render/current_camera.hpp"
+
+#include <algorithm>
+
+#include "engine/render/camera_2d.hpp"
+
+namespace qv {
+
+Camera2D* CurrentCamera::get() {
+    if (Camera2D* camera = current_.get(); camera && camera->is_inside_tree()) return camera;
+    std::erase_if(placed_, [](const WeakRef<Camera2D>& ref) { return !ref || !ref->is_inside_tree(); });
+    current_ = placed_.empty() ? WeakRef<Camera2D>() : placed_.front();
+    return current_.get();
+}
+
+void CurrentCamera::set(Camera2D* camera) { current_ = camera; }
+
+void CurrentCamera::entered(Camera2D* camera) { placed_.push_back(camera); }
+
+void CurrentCamera::exited(Camera2D* camera) {
+    std::erase_if(placed_, [camera](const WeakRef<Camera2D>& ref) { return ref.refers_to(camera); });
+    if (current_.refers_to(camera)) current_.reset();
+}
+
+}  // namespace qv
