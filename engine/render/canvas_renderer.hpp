@@ -6,6 +6,7 @@
 #include "engine/core/color.hpp"
 #include "engine/core/transform2d.hpp"
 #include "engine/core/vec2.hpp"
+#include "engine/render/display.hpp"
 
 namespace qv {
 
@@ -20,10 +21,8 @@ class SceneTree;
 // layer draws its items, then its glows additively, then its unshaded items.
 class CanvasRenderer {
 public:
-    static constexpr Vec2 LOGICAL_SIZE{1920.0f, 1080.0f};
-
     // `screen` maps the logical screen to output pixels (the letterbox).
-    void draw(SceneTree& tree, Canvas& canvas, const Transform2D& screen = {}, Vec2 screen_size = LOGICAL_SIZE);
+    void draw(SceneTree& tree, Canvas& canvas, const Transform2D& screen = {}, Vec2 screen_size = Display::LOGICAL_SIZE);
 
     // Items drawn by the last frame.
     size_t item_count() const { return drawn_; }

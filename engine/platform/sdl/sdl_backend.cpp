@@ -5,6 +5,7 @@
 
 #include "engine/platform/platform_backend.hpp"
 #include "engine/platform/sdl/sdl_event_sink.hpp"
+#include "engine/platform/sdl/sdl_video.hpp"
 
 namespace qv {
 namespace {
@@ -23,39 +24,27 @@ public:
             std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
             return;
         }
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, flags);
-        if (!window_) {
-            std::fprintf(stderr, "No window: %s\n", SDL_GetError());
-            return;
-        }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        video_ = std::make_unique<SdlVideo>(config);
     }
 
     ~SdlBackend() override {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        video_.reset();
         SDL_Quit();
     }
 
     bool poll_events(SceneTree& tree) override {
-        bool keep_running = window_ != nullptr;
+        bool keep_running = video_ && video_->is_open();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) keep_running = false;
+            if (video_) video_->handle_event(event);
             dispatch_sdl_event(event, tree);
         }
         return keep_running;
     }
 
-    void present(SceneTree&) override {
-        if (!renderer_) return;
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
+    void present(SceneTree& tree) override {
+        if (video_) video_->draw(tree);
     }
 
     double seconds() const override {
@@ -63,8 +52,7 @@ public:
     }
 
 private:
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlVideo> video_;
 };
 
 }  // namespace
