@@ -6,6 +6,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/canvas_layer.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/text_cache.hpp"
 #include "engine/scene/canvas_item.hpp"
 #include "engine/scene/node2d.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -38,6 +39,7 @@ void CanvasRenderer::draw(SceneTree& tree, Canvas& canvas, const Transform2D& sc
     canvas.set_material(nullptr);
     canvas.set_modulate(Color::WHITE);
     canvas.flush();
+    TextCache::shared().trim();
 }
 
 void CanvasRenderer::visit_children(Node* node, bool y_sort, size_t layer, const Color& modulate, int z,
