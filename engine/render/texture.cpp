@@ -1,5 +1,7 @@
 #include "engine/render/texture.hpp"
 
+#include <algorithm>
+
 #include "engine/render/atlas_page.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -24,6 +26,18 @@ Vec2 Texture::uv_at(Vec2 pixel) const {
 }
 
 Image Texture::get_image() const { return page_->pixels().crop(x_, y_, width_, height_); }
+
+std::shared_ptr<Texture> Texture::sub_texture(const Rect2& region) const {
+    int x = std::clamp(static_cast<int>(region.position.x), 0, width_);
+    int y = std::clamp(static_cast<int>(region.position.y), 0, height_);
+    int w = std::clamp(static_cast<int>(region.size.x), 0, width_ - x);
+    int h = std::clamp(static_cast<int>(region.size.y), 0, height_ - y);
+    auto part = std::make_shared<Texture>(page_, x_ + x, y_ + y, w, h);
+    // Variants made already are cut the same way, so a frame flashes like its sheet.
+    if (silhouette_) part->silhouette_ = silhouette_->sub_texture(region);
+    if (spectral_) part->spectral_ = spectral_->sub_texture(region);
+    return part;
+}
 
 void Texture::make_variants(TextureAtlas& atlas) {
     Image image = get_image();

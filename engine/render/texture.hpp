@@ -27,6 +27,8 @@ public:
     Vec2 uv_at(Vec2 pixel) const;
     // A copy of the picture's pixels.
     Image get_image() const;
+    // A part of this picture (a frame of a sheet), sharing its pixels.
+    std::shared_ptr<Texture> sub_texture(const Rect2& region) const;
 
     // Makes the variants now (pictures do this when they are made, never mid-fight).
     void make_variants(TextureAtlas& atlas);
