@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/platform/platform_backend.hpp"
+#include "engine/platform/sdl/sdl_audio.hpp"
 #include "engine/platform/sdl/sdl_event_sink.hpp"
+#include "engine/platform/sdl/sdl_input.hpp"
 #include "engine/platform/sdl/sdl_video.hpp"
 
 namespace qv {
@@ -25,9 +27,14 @@ public:
             return;
         }
         video_ = std::make_unique<SdlVideo>(config);
+        input_ = std::make_unique<SdlInput>();
+        input_->listen_to_event_pump();
+        audio_ = std::make_unique<SdlAudio>();
     }
 
     ~SdlBackend() override {
+        audio_.reset();
+        input_.reset();
         video_.reset();
         SDL_Quit();
     }
@@ -53,6 +60,8 @@ public:
 
 private:
     std::unique_ptr<SdlVideo> video_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<SdlAudio> audio_;
 };
 
 }  // namespace
