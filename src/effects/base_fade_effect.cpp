@@ -7,10 +7,7 @@
 
 namespace qv {
 
-namespace {
-
-// Effects show at full brightness whatever the arena's lights.
-void make_unshaded(CanvasItem& item) {
+void BaseFadeEffect::make_unshaded(CanvasItem& item) {
     if (item.get_material()) {
         item.get_material()->set_unshaded(true);
         return;
@@ -22,8 +19,6 @@ void make_unshaded(CanvasItem& item) {
     }();
     item.set_material(UNSHADED);
 }
-
-}  // namespace
 
 void BaseFadeEffect::ready() {
     Node2D::ready();

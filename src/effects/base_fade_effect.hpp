@@ -24,6 +24,8 @@ public:
 
 protected:
     void ready() override;
+    // Draws the item at full brightness whatever the arena's lights.
+    static void make_unshaded(CanvasItem& item);
 
 private:
     // A linear change of the modulation, bound to the effect.
