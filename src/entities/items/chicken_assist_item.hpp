@@ -1,0 +1,13 @@
+#pragma once
+
+#include "entities/items/base_item.hpp"
+#include "entities/items/item_ids.hpp"
+
+namespace qv {
+
+class ChickenAssistItem : public BaseItem {
+public:
+    static constexpr int ID = item_id_v<ChickenAssistItem>;
+};
+
+}  // namespace qv

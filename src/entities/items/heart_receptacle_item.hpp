@@ -1,0 +1,13 @@
+#pragma once
+
+#include "entities/items/base_item.hpp"
+#include "entities/items/item_ids.hpp"
+
+namespace qv {
+
+class HeartReceptacleItem : public BaseItem {
+public:
+    static constexpr int ID = item_id_v<HeartReceptacleItem>;
+};
+
+}  // namespace qv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "entities/items/base_item.hpp"
+#include "entities/items/item_ids.hpp"
+
+namespace qv {
+
+class SingleUseHealItem : public BaseItem {
+public:
+    static constexpr int ID = item_id_v<SingleUseHealItem>;
+};
+
+}  // namespace qv

@@ -1,0 +1,63 @@
+#include "services/services.hpp"
+
+#include <cassert>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/resources/storage.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "services/challenges.hpp"
+#include "services/event_bus.hpp"
+#include "services/game.hpp"
+#include "services/items.hpp"
+#include "services/rooms.hpp"
+#include "services/services_node.hpp"
+
+namespace qv {
+namespace {
+
+// Alive services, oldest first; the newest is the current one.
+std::vector<Services*>& alive_services() {
+    static std::vector<Services*> alive;
+    return alive;
+}
+
+Services& current_or_die() {
+    Services* current = Services::current();
+    assert(current && "no Services alive");
+    if (!current) std::abort();
+    return *current;
+}
+
+}  // namespace
+
+Services::Services() : Services(Storage::default_directory()) {}
+
+Services::Services(std::filesystem::path data_directory) {
+    alive_services().push_back(this);
+    items_ = std::make_unique<Items>();
+    challenges_ = std::make_unique<Challenges>();
+    rooms_ = std::make_unique<Rooms>();
+    event_bus_ = std::make_unique<EventBus>();
+    game_ = std::make_unique<Game>(*items_, Storage(std::move(data_directory)));
+}
+
+Services::~Services() {
+    if (ServicesNode* node = node_.get()) node->queue_free();
+    std::erase(alive_services(), this);
+}
+
+Services* Services::current() { return alive_services().empty() ? nullptr : alive_services().back(); }
+
+void Services::attach(SceneTree& tree) {
+    if (node_) return;
+    node_ = tree.root().add_child(make_node<ServicesNode>(this));
+}
+
+Game& game() { return current_or_die().game(); }
+Items& items() { return current_or_die().items(); }
+Challenges& challenges() { return current_or_die().challenges(); }
+Rooms& rooms() { return current_or_die().rooms(); }
+EventBus& event_bus() { return current_or_die().event_bus(); }
+
+}  // namespace qv

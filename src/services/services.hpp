@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/lifetime.hpp"
+#include "engine/scene/weak_ref.hpp"
+
+namespace qv {
+
+class Challenges;
+class EventBus;
+class Game;
+class Items;
+class Rooms;
+class SceneTree;
+class ServicesNode;
+
+// The global services, created in the order they need each other (`Items` before `Game`, which
+// reads the save file as it is created) and reached by name through the accessors below. The
+// program owns one; a test builds its own. The newest one alive is the current one.
+class Services : public Lifetime {
+public:
+    // Saves go to the per-user data folder, or to the given one.
+    Services();
+    explicit Services(std::filesystem::path data_directory);
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    static Services* current();
+
+    // Gives the services their place in a tree, where their per-frame work runs.
+    void attach(SceneTree& tree);
+
+    Items& items() { return *items_; }
+    Challenges& challenges() { return *challenges_; }
+    Rooms& rooms() { return *rooms_; }
+    EventBus& event_bus() { return *event_bus_; }
+    Game& game() { return *game_; }
+
+private:
+    std::unique_ptr<Items> items_;
+    std::unique_ptr<Challenges> challenges_;
+    std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<EventBus> event_bus_;
+    std::unique_ptr<Game> game_;
+    WeakRef<ServicesNode> node_;
+};
+
+// The current services' members.
+Game& game();
+Items& items();
+Challenges& challenges();
+Rooms& rooms();
+EventBus& event_bus();
+
+}  // namespace qv
