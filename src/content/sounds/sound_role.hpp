@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qv {
+
+// What a sound is for; each role has one synthesised recipe.
+enum class SoundRole {
+    shot,
+    explosion,
+    coin,  // the pickup sound
+    laser_hum,
+};
+
+}  // namespace qv

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "content/sounds/sound_bank.hpp"
+#include "content/sounds/sound_recipes.hpp"
+#include "content/sounds/synth.hpp"
+#include "engine/audio/audio_stream.hpp"
+
+namespace qv {
+namespace {
+
+int sign_changes(const std::vector<float>& samples, size_t from, size_t to) {
+    int count = 0;
+    for (size_t i = from + 1; i < to; ++i) count += (samples[i] >= 0.0f) != (samples[i - 1] >= 0.0f);
+    return count;
+}
+
+float largest_step(const std::vector<float>& samples) {
+    float step = 0.0f;
+    for (size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
+    return step;
+}
+
+TEST(SoundBank, EveryRoleIsAFinishedSound) {
+    struct Case {
+        SoundRole role;
+        const char* name;
+        double min_seconds, max_seconds;
+        bool loops;
+    };
+    const Case cases[] = {
+        {SoundRole::shot, "shot", 0.05, 0.3, false},
+        {SoundRole::explosion, "explosion", 0.5, 1.5, false},
+        {SoundRole::coin, "coin", 0.15, 0.6, false},
+        {SoundRole::laser_hum, "laser hum", 0.5, 2.0, true},
+    };
+    SoundBank bank;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stream = bank.get(c.role);
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(bank.get(c.role), stream);  // made once
+        EXPECT_EQ(stream->channels(), 1);
+        EXPECT_EQ(stream->sample_rate(), 48000);
+        EXPECT_EQ(stream->is_looping(), c.loops);
+        EXPECT_GE(stream->get_length(), c.min_seconds);
+        EXPECT_LE(stream->get_length(), c.max_seconds);
+        float peak = 0.0f;
+        for (float sample : stream->samples()) {
+            ASSERT_TRUE(std::isfinite(sample));
+            peak = std::max(peak, std::fabs(sample));
+        }
+        EXPECT_NEAR(peak, sound_recipe(c.role).peak, 1e-4);
+        if (!c.loops) {
+            // One-shots fade out instead of stopping on a click.
+            EXPECT_LT(std::fabs(stream->samples().back()), 0.02f);
+        }
+    }
+}
+
+TEST(SoundBank, TheBeamHumLoopsWithoutASeam) {
+    auto samples = Synth().render(sound_recipe(SoundRole::laser_hum));
+    float seam = std::fabs(samples.front() - samples.back());
+    EXPECT_LE(seam, largest_step(samples));
+}
+
+TEST(SoundBank, TheShotFallsInPitch) {
+    auto samples = Synth().render(sound_recipe(SoundRole::shot));
+    size_t third = samples.size() / 3;
+    EXPECT_GT(sign_changes(samples, 0, third), 2 * sign_changes(samples, 2 * third, samples.size()));
+}
+
+TEST(Synth, OscillatorPitchGlideAndFilter) {
+    Synth synth;
+    SynthLayer tone;
+    tone.waveform = Waveform::square;
+    tone.start_frequency = tone.end_frequency = 1000.0;
+    tone.duration = 0.1;
+    tone.envelope = {0.0, 1.0, 1.0, 0.0};
+    std::vector<float> plain(4800);
+    synth.add_layer(tone, plain, 0);
+    EXPECT_NEAR(sign_changes(plain, 0, plain.size()), 200, 2);
+
+    // An octave up through the frequency scale.
+    std::vector<float> octave(4800);
+    synth.add_layer(tone, octave, 0, 1.0f, 2.0);
+    EXPECT_NEAR(sign_changes(octave, 0, octave.size()), 400, 2);
+
+    // A low-pass well under the tone leaves a fraction of its energy.
+    SynthLayer dark = tone;
+    dark.filter = FilterType::lowpass;
+    dark.filter_start = dark.filter_end = 200.0;
+    std::vector<float> filtered(4800);
+    synth.add_layer(dark, filtered, 0);
+    auto energy = [](const std::vector<float>& s) {
+        double sum = 0.0;
+        for (float x : s) sum += x * x;
+        return sum;
+    };
+    EXPECT_LT(energy(filtered), 0.1 * energy(plain));
+}
+
+TEST(Synth, WrappedTailsRingIntoTheStart) {
+    Synth synth;
+    SynthLayer tone;
+    tone.duration = 0.02;  // 960 frames from frame 600 of 1200: the last 360 wrap
+    tone.envelope = {0.0, 1.0, 1.0, 0.0};
+    std::vector<float> cut(1200), wrapped(1200);
+    synth.add_layer(tone, cut, 600);
+    synth.add_layer(tone, wrapped, 600, 1.0f, 1.0, -1.0, true);
+    EXPECT_EQ(cut[100], 0.0f);
+    EXPECT_NE(wrapped[100], 0.0f);
+    EXPECT_EQ(cut[900], wrapped[900]);
+}
+
+}  // namespace
+}  // namespace qv
