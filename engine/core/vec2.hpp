@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 namespace qv {
 
@@ -10,9 +11,10 @@ struct Vec2 {
     float y = 0.0f;
 
     constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vec2(double x_, double y_) : x(static_cast<float>(x_)), y(static_cast<float>(y_)) {}
-    constexpr Vec2(int x_, int y_) : x(static_cast<float>(x_)), y(static_cast<float>(y_)) {}
+    // Any mix of numbers: {24, 26 + bob} reads as it should.
+    template <typename X, typename Y,
+              typename = std::enable_if_t<std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>>>
+    constexpr Vec2(X x_, Y y_) : x(static_cast<float>(x_)), y(static_cast<float>(y_)) {}
 
     static Vec2 from_angle(double angle) {
         return {static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle))};

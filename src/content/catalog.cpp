@@ -1,0 +1,17 @@
+#include "content/catalog.hpp"
+
+#include "engine/resources/asset_registry.hpp"
+#include "weapon/firing_configurations/firing_configurations.hpp"
+#include "weapon/projectile_emitters/projectile_emitters.hpp"
+#include "weapon/projectile_motions/projectile_motions.hpp"
+
+namespace qv {
+
+void register_catalog(AssetRegistry& assets) {
+    if (assets.has(STRAIGHT_1_CONFIGURATION)) return;
+    register_firing_configurations(assets);
+    register_projectile_motions(assets);
+    register_projectile_emitters(assets);
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "weapon/projectile.hpp"
+
+namespace qv {
+
+class AnimationPlayer;
+class BulletVisual;
+
+// The basic bullet: faces its direction, and bursts in an "impact" animation when it hits.
+class BasicProjectile : public Projectile {
+public:
+    static constexpr float RADIUS = 6.0f;
+
+    BasicProjectile();
+
+protected:
+    void enter_tree() override;
+    void _impact() override;
+
+private:
+    BulletVisual* sprite_ = nullptr;
+    AnimationPlayer* animation_player_ = nullptr;
+};
+
+}  // namespace qv
