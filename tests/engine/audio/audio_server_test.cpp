@@ -147,8 +147,8 @@ TEST_F(AudioServerTest, StaleIdsTouchNothing) {
     device.mix_frames(200);
     EXPECT_FALSE(server.is_voice_playing(old_voice));
     // The slot may be reused; the old id must not reach the new voice.
-    std::vector<AudioVoiceId> fresh;
-    for (int i = 0; i < AudioMixer::MAX_VOICES; ++i) fresh.push_back(server.play(constant_stream(0.001f, 48000), sounds, 0.0, 1.0));
+    auto quiet = constant_stream(0.001f, 48000);
+    for (int i = 0; i < AudioMixer::MAX_VOICES; ++i) ASSERT_TRUE(server.play(quiet, sounds, 0.0, 1.0).is_valid());
     server.stop(old_voice);
     server.set_voice_volume_db(old_voice, -100.0);
     device.mix_frames(16);
