@@ -1,0 +1,523 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/area.hpp"
+#include "engine/physics/collision_object.hpp"
+#include "engine/physics/physics_body.hpp"
+#include "engine/physics/shape.hpp"
+#include "engine/scene/scene_tree.hpp"
+
+namespace qv {
+namespace {
+
+constexpr int AREA_GRIDS = 32;
+
+int lowest_bit(uint64_t bits) { return __builtin_ctzll(bits); }
+
+bool drop_index(std::vector<uint32_t>& list, uint32_t index) {
+    auto it = std::find(list.begin(), list.end(), index);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Objects still registered are alive (they leave in exit_tree or their destructor): cut
+    // their link so they never call back into freed memory.
+    for (Record& record : records_) {
+        if (record.node) {
+            record.node->world_.reset();
+            record.node = nullptr;
+        }
+    }
+}
+
+uint32_t PhysicsWorld::next_stamp() {
+    if (++stamp_ == 0) {
+        for (Proxy& proxy : proxies_) proxy.stamp = 0;
+        stamp_ = 1;
+    }
+    return stamp_;
+}
+
+SpatialGrid& PhysicsWorld::grid(int id) {
+    auto& slot = grids_[static_cast<size_t>(id)];
+    if (!slot) slot = std::make_unique<SpatialGrid>();
+    return *slot;
+}
+
+template <typename F>
+void PhysicsWorld::visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor) {
+    while (grids) {
+        int id = lowest_bit(grids);
+        grids &= grids - 1;
+        if (const auto& slot = grids_[static_cast<size_t>(id)]; slot && !slot->is_empty()) slot->visit(range, visitor);
+    }
+}
+
+// --- Membership ---
+
+void PhysicsWorld::add_object(CollisionObject& node) {
+    uint32_t index;
+    if (!free_slots_.empty()) {
+        index = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+        proxies_.emplace_back();
+    }
+    Record& record = records_[index];
+    record.node = &node;
+    record.serial = ++next_serial_;
+    record.is_area = node.is_area();
+    record.dirty = false;
+    record.has_bounds = false;
+    record.placed = false;
+    record.cells = {};
+    record.wanted_grids = 0;
+    record.grids = 0;
+    record.overlaps.clear();
+    record.seen_by.clear();
+    node.world_ = WeakRef<PhysicsWorld>(this);
+    node.handle_ = index;
+    ++live_count_;
+    if (record.is_area) areas_.push_back(index);
+    refresh_filter(index);
+    refresh_shapes(index);
+}
+
+void PhysicsWorld::remove_object(CollisionObject& node, bool report) {
+    uint32_t index = node.handle_;
+    if (index >= records_.size() || records_[index].node != &node) return;
+    Record& record = records_[index];
+
+    std::vector<OverlapEvent> exits;
+    if (report && (!record.seen_by.empty() || !record.overlaps.empty())) {
+        exits.reserve(record.seen_by.size() + record.overlaps.size());
+    }
+    for (uint32_t area : record.seen_by) {
+        if (report) exits.push_back(make_event(area, index));
+        drop_index(records_[area].overlaps, index);
+    }
+    for (uint32_t other : record.overlaps) {
+        if (report) exits.push_back(make_event(index, other));
+        drop_index(records_[other].seen_by, index);
+    }
+    record.seen_by.clear();
+    record.overlaps.clear();
+    for (uint64_t grids = record.grids; grids; grids &= grids - 1) grid(lowest_bit(grids)).remove(index, record.cells);
+    record.grids = 0;
+    record.wanted_grids = 0;
+    record.cells = {};
+    record.shapes.clear();
+    if (record.is_area) drop_index(areas_, index);
+    record.node = nullptr;
+    ++record.generation;
+    free_slots_.push_back(index);
+    --live_count_;
+    node.world_.reset();
+
+    // Reported once the world no longer holds the object, while both sides still exist.
+    std::sort(exits.begin(), exits.end(), [](const OverlapEvent& a, const OverlapEvent& b) {
+        return a.area_serial != b.area_serial ? a.area_serial < b.area_serial : a.other_serial < b.other_serial;
+    });
+    for (const OverlapEvent& event : exits) emit_exit(event);
+}
+
+void PhysicsWorld::mark_dirty(uint32_t index) {
+    Record& record = records_[index];
+    if (record.dirty) return;
+    record.dirty = true;
+    dirty_.push_back(index);
+}
+
+void PhysicsWorld::refresh_filter(uint32_t index) {
+    Record& record = records_[index];
+    const CollisionObject& node = *record.node;
+    record.layer = node.layer_;
+    record.mask = node.mask_;
+    if (record.is_area) {
+        const auto& area = static_cast<const Area&>(node);
+        record.monitoring = area.monitoring_;
+        record.monitorable = area.monitorable_;
+    }
+    regrid(index);
+}
+
+void PhysicsWorld::refresh_shapes(uint32_t index) {
+    records_[index].shapes.resize(records_[index].node->shapes_.size());
+    records_[index].placed = false;
+    refresh(index);
+}
+
+void PhysicsWorld::sync() {
+    if (dirty_.empty()) return;
+    for (size_t i = 0; i < dirty_.size(); ++i) {
+        Record& record = records_[dirty_[i]];
+        if (record.node && record.dirty) refresh(dirty_[i]);
+    }
+    dirty_.clear();
+}
+
+void PhysicsWorld::refresh(uint32_t index) {
+    Record& record = records_[index];
+    record.dirty = false;
+    // Reading the global transform also clears the node's own mark, so the next change
+    // notifies again.
+    const Transform2D& transform = record.node->get_global_transform();
+    const auto& slots = record.node->shapes_;
+    // Moved without turning or scaling: circles and boxes just follow the origin.
+    bool moved_only = record.placed && transform.x == record.transform.x && transform.y == record.transform.y;
+    record.transform = transform;
+    record.placed = true;
+    record.has_bounds = false;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const auto& slot = slots[i];
+        WorldShape& placed = record.shapes[i];
+        if (slot.disabled) {
+            placed = WorldShape{};
+            continue;
+        }
+        if (moved_only && (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box)) {
+            placed.center = transform.xform(slot.offset.origin);
+            Vec2 extent = placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius};
+            placed.bounds = Rect2{placed.center - extent, extent * 2.0};
+        } else {
+            placed = WorldShape::place(slot.shape, slot.offset == Transform2D{} ? transform : transform * slot.offset);
+        }
+        if (placed.is_none()) continue;
+        record.bounds = record.has_bounds ? record.bounds.merge(placed.bounds) : placed.bounds;
+        record.has_bounds = true;
+    }
+    proxies_[index].bounds = record.has_bounds ? record.bounds : Rect2{};
+    regrid(index);
+}
+
+void PhysicsWorld::regrid(uint32_t index) {
+    Record& record = records_[index];
+    uint64_t wanted = 0;
+    SpatialGrid::CellRange cells;
+    if (record.has_bounds) {
+        cells = SpatialGrid::range_of(record.bounds);
+        if (!cells.empty()) {
+            if (!record.is_area) {
+                wanted = record.layer;
+            } else if (record.monitorable) {
+                wanted = static_cast<uint64_t>(record.layer) << AREA_GRIDS;
+            }
+        }
+    }
+    record.wanted_grids = wanted;
+    uint64_t grids = wanted & active_grids_;
+    if (grids == record.grids && (grids == 0 || cells == record.cells)) {
+        record.cells = cells;
+        return;
+    }
+    for (uint64_t old = record.grids; old; old &= old - 1) grid(lowest_bit(old)).remove(index, record.cells);
+    for (uint64_t now = grids; now; now &= now - 1) grid(lowest_bit(now)).insert(index, cells);
+    record.grids = grids;
+    record.cells = cells;
+}
+
+void PhysicsWorld::activate(uint64_t grids) {
+    uint64_t missing = grids & ~active_grids_;
+    if (missing == 0) return;
+    active_grids_ |= missing;
+    for (uint32_t index = 0; index < records_.size(); ++index) {
+        Record& record = records_[index];
+        if (!record.node) continue;
+        uint64_t joining = record.wanted_grids & missing;
+        for (uint64_t now = joining; now; now &= now - 1) grid(lowest_bit(now)).insert(index, record.cells);
+        record.grids |= joining;
+    }
+}
+
+// --- Sweeps ---
+
+bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
+    sync();
+    const Record& self = records_[index];
+    if (!self.has_bounds || self.mask == 0) return false;
+    activate(self.mask);
+    float reach = CONTACT_MARGIN + 0.05f;
+    Rect2 swept = self.bounds.merge(Rect2{self.bounds.position + motion, self.bounds.size}).grow(reach);
+    uint32_t stamp = next_stamp();
+    best = Sweep{};
+    visit_grids(self.mask, SpatialGrid::range_of(swept), [&](uint32_t id) {
+        Proxy& proxy = proxies_[id];
+        if (proxy.stamp == stamp) return;
+        proxy.stamp = stamp;
+        if (id == index || !proxy.bounds.intersects(swept)) return;
+        const Record& other = records_[id];
+        for (size_t i = 0; i < self.shapes.size(); ++i) {
+            const WorldShape& mine = self.shapes[i];
+            if (mine.is_none()) continue;
+            Rect2 mine_swept = mine.bounds.merge(Rect2{mine.bounds.position + motion, mine.bounds.size}).grow(reach);
+            for (size_t j = 0; j < other.shapes.size(); ++j) {
+                const WorldShape& theirs = other.shapes[j];
+                if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
+                SweepContact contact;
+                SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
+                if (outcome == SweepOutcome::miss) continue;
+                // At the same instant the nearer surface wins, so a tile's face beats the corner
+                // of the next tile.
+                bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
+                              (contact.t == best.contact.t &&
+                               (contact.gap < best.contact.gap ||
+                                (contact.gap == best.contact.gap && other.serial < best.serial)));
+                if (!better) continue;
+                best.collider = id;
+                best.serial = other.serial;
+                best.collider_shape = static_cast<int>(j);
+                best.local_shape = static_cast<int>(i);
+                best.outcome = outcome;
+                best.contact = contact;
+            }
+        }
+    });
+    return best.collider != NO_INDEX;
+}
+
+// --- Queries ---
+
+bool PhysicsWorld::is_excluded(const Record& record, const std::vector<const CollisionObject*>& exclude) const {
+    for (const CollisionObject* object : exclude) {
+        if (object == record.node) return true;
+    }
+    return false;
+}
+
+std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t mask,
+                                                  const std::vector<const CollisionObject*>& exclude) {
+    sync();
+    WorldShape probe;
+    probe.kind = WorldShape::Kind::circle;
+    probe.center = from;
+    probe.bounds = Rect2{from, Vec2{}};
+    activate(mask);
+    Vec2 motion = to - from;
+    Rect2 span = Rect2::from_corners(from, to).grow(0.01f);
+    uint32_t stamp = next_stamp();
+    uint32_t best = NO_INDEX;
+    uint64_t best_serial = 0;
+    int best_shape = -1;
+    SweepContact best_contact;
+    auto visitor = [&](uint32_t id) {
+        Proxy& proxy = proxies_[id];
+        if (proxy.stamp == stamp) return;
+        proxy.stamp = stamp;
+        if (!proxy.bounds.intersects(span)) return;
+        const Record& other = records_[id];
+        if (is_excluded(other, exclude)) return;
+        for (size_t j = 0; j < other.shapes.size(); ++j) {
+            const WorldShape& theirs = other.shapes[j];
+            if (theirs.is_none() || !theirs.bounds.grow(0.01f).intersects(span)) continue;
+            SweepContact contact;
+            if (narrow_phase::sweep(probe, motion, theirs, 0.0f, contact) != SweepOutcome::hit) continue;
+            bool better = best == NO_INDEX || contact.t < best_contact.t ||
+                          (contact.t == best_contact.t && other.serial < best_serial);
+            if (!better) continue;
+            best = id;
+            best_serial = other.serial;
+            best_shape = static_cast<int>(j);
+            best_contact = contact;
+        }
+    };
+    for (uint64_t grids = mask; grids; grids &= grids - 1) {
+        const auto& slot = grids_[static_cast<size_t>(lowest_bit(grids))];
+        if (slot && !slot->is_empty()) slot->visit_segment(from, to, visitor);
+    }
+    if (best == NO_INDEX) return std::nullopt;
+    return RayHit{records_[best].node, best_shape, from + motion * best_contact.t, best_contact.normal};
+}
+
+std::vector<QueryHit> PhysicsWorld::query(const WorldShape& probe, uint32_t mask, size_t max_results,
+                                          const std::vector<const CollisionObject*>& exclude) {
+    std::vector<QueryHit> hits;
+    if (probe.is_none() || max_results == 0) return hits;
+    sync();
+    activate(mask);
+    std::vector<std::pair<uint64_t, QueryHit>> found;
+    uint32_t stamp = next_stamp();
+    visit_grids(mask, SpatialGrid::range_of(probe.bounds), [&](uint32_t id) {
+        Proxy& proxy = proxies_[id];
+        if (proxy.stamp == stamp) return;
+        proxy.stamp = stamp;
+        if (!proxy.bounds.grow(0.001f).intersects(probe.bounds)) return;
+        const Record& other = records_[id];
+        if (is_excluded(other, exclude)) return;
+        for (size_t j = 0; j < other.shapes.size(); ++j) {
+            if (narrow_phase::overlap(probe, other.shapes[j])) {
+                found.push_back({other.serial, QueryHit{other.node, static_cast<int>(j)}});
+                return;
+            }
+        }
+    });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t count = std::min(found.size(), max_results);
+    hits.reserve(count);
+    for (size_t i = 0; i < count; ++i) hits.push_back(found[i].second);
+    return hits;
+}
+
+std::vector<QueryHit> PhysicsWorld::intersect_point(Vec2 point, uint32_t mask, size_t max_results,
+                                                    const std::vector<const CollisionObject*>& exclude) {
+    return query(WorldShape::place(Shape::circle(0.0f), Transform2D::translation(point)), mask, max_results, exclude);
+}
+
+std::vector<QueryHit> PhysicsWorld::intersect_shape(const Shape& shape, const Transform2D& transform, uint32_t mask,
+                                                    size_t max_results,
+                                                    const std::vector<const CollisionObject*>& exclude) {
+    return query(WorldShape::place(shape, transform), mask, max_results, exclude);
+}
+
+std::vector<QueryHit> PhysicsWorld::intersect_circle(Vec2 center, float radius, uint32_t mask, size_t max_results,
+                                                     const std::vector<const CollisionObject*>& exclude) {
+    return query(WorldShape::place(Shape::circle(radius), Transform2D::translation(center)), mask, max_results,
+                 exclude);
+}
+
+// --- Area overlaps ---
+
+const std::vector<uint32_t>* PhysicsWorld::overlaps_of(const CollisionObject& area) const {
+    uint32_t index = area.handle_;
+    if (index >= records_.size() || records_[index].node != &area) return nullptr;
+    return &records_[index].overlaps;
+}
+
+PhysicsWorld::OverlapEvent PhysicsWorld::make_event(uint32_t area, uint32_t other) const {
+    const Record& a = records_[area];
+    const Record& o = records_[other];
+    return OverlapEvent{WeakRef<CollisionObject>(a.node), WeakRef<CollisionObject>(o.node), area, a.generation,
+                        other, o.generation, a.serial, o.serial, o.is_area};
+}
+
+void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits, std::vector<OverlapEvent>& enters) {
+    Record& area = records_[index];
+    scratch_.clear();
+    if (area.monitoring && area.has_bounds && area.mask != 0) {
+        uint64_t grids = static_cast<uint64_t>(area.mask) | (static_cast<uint64_t>(area.mask) << AREA_GRIDS);
+        activate(grids);
+        uint32_t stamp = next_stamp();
+        visit_grids(grids, SpatialGrid::range_of(area.bounds), [&](uint32_t id) {
+            Proxy& proxy = proxies_[id];
+            if (proxy.stamp == stamp) return;
+            proxy.stamp = stamp;
+            if (id == index || !proxy.bounds.grow(0.001f).intersects(area.bounds)) return;
+            const Record& other = records_[id];
+            for (const WorldShape& mine : area.shapes) {
+                if (mine.is_none()) continue;
+                for (const WorldShape& theirs : other.shapes) {
+                    if (narrow_phase::overlap(mine, theirs)) {
+                        scratch_.push_back(id);
+                        return;
+                    }
+                }
+            }
+        });
+        std::sort(scratch_.begin(), scratch_.end(),
+                  [this](uint32_t a, uint32_t b) { return records_[a].serial < records_[b].serial; });
+    }
+    if (scratch_ == area.overlaps) return;
+    // Both lists are in joining order: walk them together. The lists themselves change only as
+    // each event is delivered, so they always say what listeners have been told.
+    size_t i = 0, j = 0;
+    const std::vector<uint32_t>& before = area.overlaps;
+    while (i < before.size() || j < scratch_.size()) {
+        bool take_old = j == scratch_.size() ||
+                        (i < before.size() && records_[before[i]].serial < records_[scratch_[j]].serial);
+        bool take_new = i == before.size() ||
+                        (j < scratch_.size() && records_[scratch_[j]].serial < records_[before[i]].serial);
+        if (take_old) {
+            exits.push_back(make_event(index, before[i++]));
+        } else if (take_new) {
+            enters.push_back(make_event(index, scratch_[j++]));
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+}
+
+bool PhysicsWorld::pair_live(const OverlapEvent& event) const {
+    if (event.area_index >= records_.size() || event.other_index >= records_.size()) return false;
+    const Record& area = records_[event.area_index];
+    const Record& other = records_[event.other_index];
+    return area.node && area.generation == event.area_generation && other.node &&
+           other.generation == event.other_generation;
+}
+
+bool PhysicsWorld::pair_listed(const OverlapEvent& event) const {
+    const std::vector<uint32_t>& list = records_[event.area_index].overlaps;
+    return std::find(list.begin(), list.end(), event.other_index) != list.end();
+}
+
+void PhysicsWorld::deliver_exit(const OverlapEvent& event) {
+    // Skipped when a handler earlier in the round already removed either side (which
+    // reported this exit then).
+    if (!pair_live(event) || !pair_listed(event)) return;
+    drop_index(records_[event.area_index].overlaps, event.other_index);
+    drop_index(records_[event.other_index].seen_by, event.area_index);
+    emit_exit(event);
+}
+
+void PhysicsWorld::deliver_enter(const OverlapEvent& event) {
+    if (!pair_live(event) || pair_listed(event)) return;
+    std::vector<uint32_t>& list = records_[event.area_index].overlaps;
+    auto at = std::lower_bound(list.begin(), list.end(), event.other_serial,
+                               [this](uint32_t index, uint64_t serial) { return records_[index].serial < serial; });
+    list.insert(at, event.other_index);
+    records_[event.other_index].seen_by.push_back(event.area_index);
+    emit_enter(event);
+}
+
+void PhysicsWorld::emit_exit(const OverlapEvent& event) {
+    auto* area = static_cast<Area*>(event.area.get());
+    CollisionObject* other = event.other.get();
+    if (!area || !other) return;
+    if (event.other_is_area) {
+        area->area_exited.emit(*static_cast<Area*>(other));
+    } else {
+        area->body_exited.emit(*static_cast<PhysicsBody*>(other));
+    }
+}
+
+void PhysicsWorld::emit_enter(const OverlapEvent& event) {
+    auto* area = static_cast<Area*>(event.area.get());
+    CollisionObject* other = event.other.get();
+    if (!area || !other) return;
+    if (event.other_is_area) {
+        area->area_entered.emit(*static_cast<Area*>(other));
+    } else {
+        area->body_entered.emit(*static_cast<PhysicsBody*>(other));
+    }
+}
+
+void PhysicsWorld::after_physics_tick(double /*delta*/) {
+    if (areas_.empty()) return;
+    sync();
+    std::vector<OverlapEvent> exits = std::move(exit_buffer_);
+    std::vector<OverlapEvent> enters = std::move(enter_buffer_);
+    exits.clear();
+    enters.clear();
+    for (uint32_t index : areas_) {
+        // A paused area keeps its overlaps until it runs again.
+        if (!records_[index].node->can_process()) continue;
+        update_area(index, exits, enters);
+    }
+    for (const OverlapEvent& event : exits) deliver_exit(event);
+    for (const OverlapEvent& event : enters) deliver_enter(event);
+    exits.clear();
+    enters.clear();
+    exit_buffer_ = std::move(exits);
+    enter_buffer_ = std::move(enters);
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/rect2.hpp"
+#include "engine/core/transform2d.hpp"
+#include "engine/core/vec2.hpp"
+#include "engine/physics/narrow_phase.hpp"
+#include "engine/physics/query_results.hpp"
+#include "engine/physics/spatial_grid.hpp"
+#include "engine/physics/world_shape.hpp"
+#include "engine/scene/lifetime.hpp"
+#include "engine/scene/tree_system.hpp"
+#include "engine/scene/weak_ref.hpp"
+
+namespace qv {
+
+class Area;
+class CollisionObject;
+class SceneTree;
+class Shape;
+
+// The collision world of one tree (`tree.system<PhysicsWorld>()`): every placed CollisionObject's
+// shapes in world pixels, a uniform grid per layer for bodies and one per layer for detectable
+// areas, swept moves, queries, and area overlaps updated after each physics tick.
+// Queries see bodies only and answer in the objects' order of joining the world; they may be
+// made at any time, from anywhere.
+class PhysicsWorld : public TreeSystem, public Lifetime {
+public:
+    // How far short of a contact a sweep stops.
+    static constexpr float CONTACT_MARGIN = 0.08f;
+    static constexpr size_t DEFAULT_MAX_RESULTS = 32;
+
+    explicit PhysicsWorld(SceneTree& tree);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The nearest body on the segment. A body the ray starts inside is not hit.
+    std::optional<RayHit> intersect_ray(Vec2 from, Vec2 to, uint32_t mask,
+                                        const std::vector<const CollisionObject*>& exclude = {});
+    std::vector<QueryHit> intersect_point(Vec2 point, uint32_t mask, size_t max_results = DEFAULT_MAX_RESULTS,
+                                          const std::vector<const CollisionObject*>& exclude = {});
+    // Bodies overlapping `shape` placed by `transform`, one answer per body (its first
+    // overlapping shape), the first `max_results` in joining order.
+    std::vector<QueryHit> intersect_shape(const Shape& shape, const Transform2D& transform, uint32_t mask,
+                                          size_t max_results = DEFAULT_MAX_RESULTS,
+                                          const std::vector<const CollisionObject*>& exclude = {});
+    std::vector<QueryHit> intersect_circle(Vec2 center, float radius, uint32_t mask,
+                                           size_t max_results = DEFAULT_MAX_RESULTS,
+                                           const std::vector<const CollisionObject*>& exclude = {});
+
+    size_t get_object_count() const { return live_count_; }
+
+    void after_physics_tick(double delta) override;
+
+private:
+    friend class CollisionObject;
+    friend class PhysicsBody;
+    friend class Area;
+
+    static constexpr uint32_t NO_INDEX = UINT32_MAX;
+
+    struct Record {
+        CollisionObject* node = nullptr;  // nullptr: a free slot
+        uint64_t serial = 0;
+        uint32_t generation = 0;
+        uint32_t layer = 0;
+        uint32_t mask = 0;
+        bool is_area = false;
+        bool monitoring = false;
+        bool monitorable = false;
+        bool dirty = false;
+        bool has_bounds = false;
+        // False when the shapes must be placed afresh (not just moved along).
+        bool placed = false;
+        Transform2D transform;
+        std::vector<WorldShape> shapes;
+        Rect2 bounds;
+        SpatialGrid::CellRange cells;
+        // The grids this object belongs in, and those it is in (only grids someone reads).
+        uint64_t wanted_grids = 0;
+        uint64_t grids = 0;
+        // For an area: what it overlaps, in joining order.
+        std::vector<uint32_t> overlaps;
+        // The areas whose overlaps list this object.
+        std::vector<uint32_t> seen_by;
+    };
+
+    struct Sweep {
+        uint32_t collider = NO_INDEX;
+        uint64_t serial = 0;
+        int collider_shape = -1;
+        int local_shape = -1;
+        SweepOutcome outcome = SweepOutcome::miss;
+        SweepContact contact;
+    };
+
+    struct OverlapEvent {
+        WeakRef<CollisionObject> area;
+        WeakRef<CollisionObject> other;
+        uint32_t area_index;
+        uint32_t area_generation;
+        uint32_t other_index;
+        uint32_t other_generation;
+        uint64_t area_serial;
+        uint64_t other_serial;
+        bool other_is_area;
+    };
+
+    // From CollisionObject.
+    void add_object(CollisionObject& node);
+    void remove_object(CollisionObject& node, bool report);
+    void mark_dirty(uint32_t index);
+    void refresh_filter(uint32_t index);
+    void refresh_shapes(uint32_t index);
+
+    // From PhysicsBody.
+    bool sweep(uint32_t index, Vec2 motion, Sweep& best);
+    // From Area.
+    const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
+    CollisionObject* node_at(uint32_t index) const { return records_[index].node; }
+
+    void sync();
+    void refresh(uint32_t index);
+    void regrid(uint32_t index);
+    // Starts keeping the grids in `grids` that nothing has read yet.
+    void activate(uint64_t grids);
+    SpatialGrid& grid(int id);
+    template <typename F>
+    void visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor);
+    bool is_excluded(const Record& record, const std::vector<const CollisionObject*>& exclude) const;
+    std::vector<QueryHit> query(const WorldShape& probe, uint32_t mask, size_t max_results,
+                                const std::vector<const CollisionObject*>& exclude);
+    void update_area(uint32_t index, std::vector<OverlapEvent>& exits, std::vector<OverlapEvent>& enters);
+    OverlapEvent make_event(uint32_t area, uint32_t other) const;
+    bool pair_live(const OverlapEvent& event) const;
+    bool pair_listed(const OverlapEvent& event) const;
+    void deliver_exit(const OverlapEvent& event);
+    void deliver_enter(const OverlapEvent& event);
+    void emit_exit(const OverlapEvent& event);
+    void emit_enter(const OverlapEvent& event);
+    uint32_t next_stamp();
+
+    // What the broad phase reads of every candidate, packed apart from the records.
+    struct Proxy {
+        Rect2 bounds;
+        uint32_t stamp = 0;
+    };
+
+    SceneTree& tree_;
+    std::vector<Record> records_;
+    std::vector<Proxy> proxies_;
+    std::vector<uint32_t> free_slots_;
+    uint32_t stamp_ = 0;
+    std::vector<uint32_t> dirty_;
+    // Areas, in joining order.
+    std::vector<uint32_t> areas_;
+    // Grids 0-31: bodies by layer bit; 32-63: detectable areas by layer bit. A grid is kept only
+    // once a sweep, query or area has looked at its layer: shots on layers nobody watches cost
+    // no grid upkeep.
+    std::array<std::unique_ptr<SpatialGrid>, 64> grids_;
+    uint64_t active_grids_ = 0;
+    std::vector<uint32_t> scratch_;
+    std::vector<OverlapEvent> exit_buffer_;
+    std::vector<OverlapEvent> enter_buffer_;
+    uint64_t next_serial_ = 0;
+    size_t live_count_ = 0;
+};
+
+}  // namespace qv
