@@ -30,9 +30,10 @@ void Node2D::look_at(Vec2 global_point) {
     set_global_rotation((global_point - get_global_position()).angle());
 }
 
-void Node2D::mark_global_dirty(bool force) {
-    // Already dirty means the subtree was marked and told since the last read.
-    if (global_dirty_ && !force) return;
+void Node2D::mark_global_dirty() {
+    // Already dirty means the subtree was marked and told since the last read; whoever reads
+    // the transform next sees this change too.
+    if (global_dirty_) return;
     global_dirty_ = true;
     if (notify_transform_) on_transform_changed();
     for (const auto& child : get_children()) {

@@ -39,8 +39,8 @@ protected:
     void parent_changed() override { mark_global_dirty(); }
 
 private:
-    void transform_changed() { mark_global_dirty(true); }
-    void mark_global_dirty(bool force = false);
+    void transform_changed() { mark_global_dirty(); }
+    void mark_global_dirty();
     Node2D* parent_2d() const;
 
     Vec2 position_;

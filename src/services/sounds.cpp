@@ -5,14 +5,9 @@
 
 namespace qv {
 
-std::shared_ptr<const AudioStream> Sounds::stream(const std::string& role) {
-    auto it = streams_.find(role);
-    return it == streams_.end() ? nullptr : it->second;
-}
-
-void Sounds::play_on(AudioPlayer& player, const std::string& role, double volume_db, double pitch) {
+void Sounds::play_on(AudioPlayer& player, SoundRole role, double volume_db, double pitch) {
     if (!player.is_inside_tree()) return;
-    auto sound = stream(role);
+    auto sound = bank_.get(role);
     if (!sound) return;
     if (player.get_stream() != sound) player.set_stream(sound);
     player.set_bus("Sounds");
@@ -23,7 +18,7 @@ void Sounds::play_on(AudioPlayer& player, const std::string& role, double volume
 
 void Sounds::play_basic_projectile(AudioPlayer& player, double volume_offset_db, double pitch) {
     if (pitch == RANDOM_PITCH) pitch = 0.4 + global_rng().randf();
-    play_on(player, "shot", -30.0 + volume_offset_db, pitch);
+    play_on(player, SoundRole::shot, -30.0 + volume_offset_db, pitch);
 }
 
 Sounds& sounds() {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <unordered_map>
+
+#include "content/sounds/sound_bank.hpp"
+#include "content/sounds/sound_role.hpp"
 
 namespace qv {
 
@@ -17,13 +18,10 @@ public:
 
     void play_basic_projectile(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
 
-    // The synthesised stream of a role ("shot", "explosion"...), made once.
-    std::shared_ptr<const AudioStream> stream(const std::string& role);
-
 private:
-    void play_on(AudioPlayer& player, const std::string& role, double volume_db, double pitch);
+    void play_on(AudioPlayer& player, SoundRole role, double volume_db, double pitch);
 
-    std::unordered_map<std::string, std::shared_ptr<const AudioStream>> streams_;
+    SoundBank bank_;
 };
 
 Sounds& sounds();

@@ -171,7 +171,11 @@ void Projectile::physics_process(double delta) {
     }
     Vec2 movement = _update_movement(delta);
     if (physics_stopped_) return;
-    if (automatically_apply_rotation) set_rotation(movement.angle());
+    if (automatically_apply_rotation) {
+        double angle = movement.angle();
+        // Most shots fly straight: leave the transform alone when nothing turned.
+        if (angle != get_rotation()) set_rotation(angle);
+    }
 
     double speed_factor = difficulty_speed_factor_;
     if (Enemy* enemy = cached_enemy_owner_.get(); enemy && enemy->slowed_down) speed_factor *= SLOWED_OWNER_FACTOR;

@@ -5,7 +5,7 @@
 namespace qv {
 
 class AnimationPlayer;
-class BulletVisual;
+class Sprite;
 
 // The basic bullet: faces its direction, and bursts in an "impact" animation when it hits.
 class BasicProjectile : public Projectile {
@@ -19,7 +19,7 @@ protected:
     void _impact() override;
 
 private:
-    BulletVisual* sprite_ = nullptr;
+    Sprite* sprite_ = nullptr;
     AnimationPlayer* animation_player_ = nullptr;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_player.hpp"
 #include "weapon/projectile_emitter.hpp"
 #include "weapon/projectile_impact.hpp"
 #include "weapon_fixture.hpp"
@@ -135,6 +136,24 @@ TEST_F(ProjectileEmitterTest, ASingleShotEndsItselfATenthOfASecondLater) {
     weapon->shoot(1.0 / 60.0, {1, 0});
     frames(60);
     EXPECT_EQ(stopping.stops, 1) << "held fire does not stop itself";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ProjectileEmitterTest, EachShotPlaysTheShotSoundOnTheEmittersOwnPlayer) {
+    auto* weapon = make_weapon();
+    weapon->set_position({500, 400});
+    auto* sound = dynamic_cast<AudioPlayer*>(emitter(*weapon).get_node("ShootSound"));
+    ASSERT_NE(sound, nullptr);
+    weapon->shoot(0.0, {1, 0});
+    EXPECT_TRUE(sound->is_playing());
+    EXPECT_DOUBLE_EQ(sound->get_volume_db(), -30.0 + weapon->get_volume_db_adjustment());
+    EXPECT_GE(sound->get_pitch_scale(), 0.4);
+    EXPECT_LE(sound->get_pitch_scale(), 1.4);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/catalog.hpp"
+#include "engine/audio/audio_server.hpp"
+#include "engine/audio/headless_audio.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "entities/player/player.hpp"
@@ -66,6 +68,8 @@ protected:
     }
 
     DataDirScope data_;
+    AudioServer audio_;
+    HeadlessAudio audio_device_{audio_};
     Services services_;
     ManualClock clock_;
     TreeHarness harness_;
