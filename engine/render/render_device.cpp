@@ -8,9 +8,10 @@ namespace {
 
 uint64_t next_serial = 0;
 
+// Never destroyed: atlases kept in statics ask it about devices while the program ends.
 std::vector<RenderDevice*>& live_devices() {
-    static std::vector<RenderDevice*> devices;
-    return devices;
+    static auto* devices = new std::vector<RenderDevice*>();
+    return *devices;
 }
 
 }  // namespace

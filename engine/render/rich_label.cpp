@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "engine/i18n/translation_server.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/scene/scene_tree.hpp"
 
 namespace qv {
 namespace {
@@ -185,6 +187,15 @@ bool RichLabel::click_at(Vec2 point) {
     if (!link) return false;
     meta_clicked.emit(*link);
     return true;
+}
+
+void RichLabel::input(const InputEvent& event) {
+    bool press = (event.type == InputEvent::Type::mouse_button || event.type == InputEvent::Type::screen_touch) &&
+                 event.pressed;
+    if (!press || !is_visible_in_tree()) return;
+    refresh();
+    if (links_.empty()) return;
+    if (click_at(to_local(event.position)) && get_tree()) get_tree()->set_input_as_handled();
 }
 
 void RichLabel::draw(Canvas& canvas) {

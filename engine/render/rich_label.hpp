@@ -61,6 +61,8 @@ public:
 
 protected:
     void enter_tree() override;
+    // Clicks and taps on links (the label in screen space, as menus are).
+    void input(const InputEvent& event) override;
 
 private:
     void on_locale_changed() { dirty_ = true; }

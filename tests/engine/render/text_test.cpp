@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/i18n/translation_server.hpp"
+#include "engine/input/input_event.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/rich_label.hpp"
@@ -188,6 +189,20 @@ TEST_F(TextTest, RichLabelLinkIsHitAtItsPlace) {
     EXPECT_FALSE(label.click_at({-10.0f, -10.0f}));
     ASSERT_EQ(clicks.count(), 1u);
     EXPECT_EQ(std::get<0>(clicks.calls[0]), "https://example.org/credits");
+
+    // A click of the pointer on the placed label reaches the link too.
+    test::TreeHarness harness;
+    auto* placed = harness.add(make_node<RichLabel>(label.get_text()));
+    placed->set_font_size(20);
+    placed->set_position({100.0f, 50.0f});
+    InputEvent press;
+    press.type = InputEvent::Type::mouse_button;
+    press.pressed = true;
+    press.position = inside + Vec2{100.0f, 50.0f};
+    test::SignalSpy<const std::string&> placed_clicks(placed->meta_clicked);
+    harness.tree().push_input(press);
+    EXPECT_EQ(placed_clicks.count(), 1u);
+    EXPECT_TRUE(harness.tree().is_input_handled());
 
     // Scrolled by a line, the second line's link is at the top.
     label.scroll_to_line(1);
