@@ -328,7 +328,9 @@ bool Input::is_joy_connected(int device) const {
     return device >= 0 && device < static_cast<int>(pads_.size()) && pads_[device].connected;
 }
 
-std::string Input::get_joy_name(int device) const { return is_joy_connected(device) ? pads_[device].name : std::string(); }
+std::string Input::get_joy_name(int device) const {
+    return device >= 0 && device < static_cast<int>(pads_.size()) ? pads_[device].name : std::string();
+}
 
 void Input::start_joy_vibration(int device, float weak, float strong, double seconds) {
     if (!is_joy_connected(device)) return;

@@ -77,6 +77,7 @@ public:
     Signal<int, bool> joy_connection_changed;  // device, connected
     std::vector<int> get_connected_joypads() const;
     bool is_joy_connected(int device) const;
+    // The pad that has, or last had, this number (so a disconnection can still be told by name).
     std::string get_joy_name(int device) const;
     void start_joy_vibration(int device, float weak, float strong, double seconds = 0.0);
     void stop_joy_vibration(int device);

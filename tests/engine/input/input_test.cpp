@@ -76,10 +76,15 @@ TEST_F(InputTest, ReleasingOneSourceKeepsTheActionHeldByAnother) {
 
 TEST_F(InputTest, PadNumbersAreSmallAndReusedOnReconnect) {
     test::SignalSpy<int, bool> connections(input.joy_connection_changed);
+    std::vector<std::string> names;
+    Lifetime listener;
+    input.joy_connection_changed.connect(&listener, [&](int device, bool) { names.push_back(input.get_joy_name(device)); });
     EXPECT_EQ(input.handle_pad_connected(PAD_A, "Xbox Series Controller"), 0);
     EXPECT_EQ(input.handle_pad_connected(PAD_B, "DualSense Wireless Controller"), 1);
     input.handle_pad_disconnected(PAD_A);
     EXPECT_FALSE(input.is_joy_connected(0));
+    EXPECT_EQ(names, (std::vector<std::string>{"Xbox Series Controller", "DualSense Wireless Controller",
+                                               "Xbox Series Controller"}));
     EXPECT_EQ(input.get_connected_joypads(), std::vector<int>{1});
     // SDL gives the same pad a new id when it comes back; its number stays.
     EXPECT_EQ(input.handle_pad_connected(5000, "Xbox Series Controller"), 0);
