@@ -15,6 +15,12 @@ namespace qv {
 // The saved record of the whole game: lasting progress and settings first, then the run in
 // progress (from `game_mode` on). Fields in the order of the record.
 struct GameState {
+    static std::vector<int64_t> default_color_numbers() {
+        std::vector<int64_t> numbers(4);
+        for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int64_t>(i) + 1;
+        return numbers;
+    }
+
     int64_t total_souls = 0;
     // "FLOOR_%d_ITEM_%d" (floor number, item id) of the pedestals unlocked with souls.
     std::vector<std::string> unlocked_item_keys;
@@ -33,8 +39,9 @@ struct GameState {
     bool dynamic_virtual_joystick = true;
     std::vector<int64_t> discovered_item_ids;
     std::map<Character, std::vector<FinalBoss>> beaten_bosses;
-    std::vector<Character> selected_characters{Character::mage, Character::mage, Character::mage, Character::mage};
-    std::vector<int64_t> selected_color_numbers{1, 2, 3, 4};
+    // Sized at construction, not from an initializer list: GCC 12 warns falsely on those here.
+    std::vector<Character> selected_characters = std::vector<Character>(4, Character::mage);
+    std::vector<int64_t> selected_color_numbers = default_color_numbers();
     // 0: nothing buried.
     int64_t buried_item_id = 0;
 
