@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/material.hpp"
+#include "engine/render/unshaded_material.hpp"
 #include "engine/scene/tween.hpp"
 
 namespace qv {
@@ -12,11 +12,7 @@ void BaseFadeEffect::make_unshaded(CanvasItem& item) {
         item.get_material()->set_unshaded(true);
         return;
     }
-    static const std::shared_ptr<Material> UNSHADED = [] {
-        auto material = std::make_shared<Material>();
-        material->set_unshaded(true);
-        return material;
-    }();
+    static const std::shared_ptr<Material> UNSHADED = std::make_shared<UnshadedMaterial>();
     item.set_material(UNSHADED);
 }
 

@@ -6,9 +6,11 @@
 
 #include "engine/resources/storage.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "services/auto_hide_mouse.hpp"
 #include "services/challenges.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
+#include "services/input_helper.hpp"
 #include "services/items.hpp"
 #include "services/rooms.hpp"
 #include "services/services_node.hpp"
@@ -40,6 +42,8 @@ Services::Services(std::filesystem::path data_directory) {
     rooms_ = std::make_unique<Rooms>();
     event_bus_ = std::make_unique<EventBus>();
     game_ = std::make_unique<Game>(*items_, Storage(std::move(data_directory)));
+    input_helper_ = std::make_unique<InputHelper>(*game_);
+    auto_hide_mouse_ = std::make_unique<AutoHideMouse>();
 }
 
 Services::~Services() {
@@ -52,6 +56,8 @@ Services* Services::current() { return alive_services().empty() ? nullptr : aliv
 void Services::attach(SceneTree& tree) {
     if (node_) return;
     node_ = tree.root().add_child(make_node<ServicesNode>(this));
+    input_helper_->attach(tree);
+    auto_hide_mouse_->attach(tree);
 }
 
 Game& game() { return current_or_die().game(); }
@@ -59,5 +65,7 @@ Items& items() { return current_or_die().items(); }
 Challenges& challenges() { return current_or_die().challenges(); }
 Rooms& rooms() { return current_or_die().rooms(); }
 EventBus& event_bus() { return current_or_die().event_bus(); }
+InputHelper& input_helper() { return current_or_die().input_helper(); }
+AutoHideMouse& auto_hide_mouse() { return current_or_die().auto_hide_mouse(); }
 
 }  // namespace qv

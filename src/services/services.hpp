@@ -8,9 +8,11 @@
 
 namespace qv {
 
+class AutoHideMouse;
 class Challenges;
 class EventBus;
 class Game;
+class InputHelper;
 class Items;
 class Rooms;
 class SceneTree;
@@ -38,6 +40,8 @@ public:
     Rooms& rooms() { return *rooms_; }
     EventBus& event_bus() { return *event_bus_; }
     Game& game() { return *game_; }
+    InputHelper& input_helper() { return *input_helper_; }
+    AutoHideMouse& auto_hide_mouse() { return *auto_hide_mouse_; }
 
 private:
     std::unique_ptr<Items> items_;
@@ -45,6 +49,8 @@ private:
     std::unique_ptr<Rooms> rooms_;
     std::unique_ptr<EventBus> event_bus_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<InputHelper> input_helper_;
+    std::unique_ptr<AutoHideMouse> auto_hide_mouse_;
     WeakRef<ServicesNode> node_;
 };
 
@@ -54,5 +60,7 @@ Items& items();
 Challenges& challenges();
 Rooms& rooms();
 EventBus& event_bus();
+InputHelper& input_helper();
+AutoHideMouse& auto_hide_mouse();
 
 }  // namespace qv
