@@ -1,12 +1,17 @@
 #include "game_main.hpp"
 
+#include "content/catalog.hpp"
+#include "engine/i18n/translation_server.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/resources/asset_registry.hpp"
 #include "services/services.hpp"
 
 namespace qv {
 
 int run_game(int, char**) {
     App app(make_sdl_backend(WindowConfig{}));
+    TranslationServer::instance().load_directory(asset_directory() / "translations");
+    register_catalog(assets());
     Services services;
     services.attach(app.tree());
     while (app.iterate()) {
