@@ -4,6 +4,7 @@
 
 #include "engine/i18n/translation_server.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/render/draw_string.hpp"
 #include "engine/render/fonts.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/rich_label.hpp"
@@ -140,6 +141,20 @@ TEST_F(TextTest, LabelIsTranslatedAgainWhenTheLanguageChanges) {
     EXPECT_EQ(label->get_layout().runs().front().text, "Bonjour");
     label->set_auto_translate(false);
     EXPECT_EQ(label->get_layout().runs().front().text, "DRAW_TEST_HELLO");
+}
+
+TEST_F(TextTest, CanvasDrawsAStringStraightAway) {
+    test::PixelScene scene(100, 40);
+    struct Note : Node2D {
+        void draw(Canvas& canvas) override { draw_string(canvas, {4, 4}, "60 fps", 20, Color::GREEN); }
+    };
+    scene.add(make_node<Note>());
+    Image image = scene.render();
+    int green = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 100; ++x) green += image.get_pixel(x, y).g > 0.5f ? 1 : 0;
+    }
+    EXPECT_GT(green, 40);
 }
 
 TEST_F(TextTest, OutlineSurroundsTheGlyphs) {
