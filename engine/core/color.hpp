@@ -27,6 +27,8 @@ struct Color {
     static std::optional<Color> parse(std::string_view text);
 
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(const Color& o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
     constexpr Color with_alpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color lerp(const Color& to, double t) const {
         auto mix = [t](float p, float q) { return static_cast<float>(p + (q - p) * t); };

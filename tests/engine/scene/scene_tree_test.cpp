@@ -217,6 +217,24 @@ TEST(Tween, StepsRunInSequenceAndInParallelWithEasingAndFinish) {
     EXPECT_FALSE(tween->is_valid());
 }
 
+TEST(Tween, MovesColoursAndRelativeValues) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Node2D>("n"));
+    auto tween = node->create_tween();
+    tween->tween_property<Color>([node] { return node->get_modulate(); }, [node](Color c) { node->set_modulate(c); },
+                                 Color(1, 1, 1, 0), 0.5);
+    tween->parallel()
+        .tween_property<Vec2>([node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
+                              Vec2{0, -20}, 0.5)
+        .as_relative();
+    node->set_position({5, 5});
+    harness.step(0.25);
+    EXPECT_NEAR(node->get_modulate().a, 0.5f, 0.05f);
+    harness.step(0.3);
+    EXPECT_EQ(node->get_modulate().a, 0.0f);
+    EXPECT_TRUE(node->get_position().is_equal_approx({5, -15}));
+}
+
 TEST(Tween, DiesWithItsNode) {
     test::TreeHarness harness;
     auto* node = harness.add(make_node<Node2D>("n"));
