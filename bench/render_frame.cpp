@@ -31,7 +31,9 @@ constexpr int LABELS = 200;
 struct BusyScene {
     SceneTree tree;
 
-    BusyScene() {
+    // Turned and translucent sprites are the software renderer's slow case; upright opaque
+    // ones its fast one.
+    explicit BusyScene(bool turned = true) {
         Rng rng(42);
         Node& root = tree.root();
         auto* camera = root.add_child(make_node<Camera2D>());
@@ -45,8 +47,11 @@ struct BusyScene {
             auto* sprite = parent.add_child(make_node<Sprite>(pictures().get(names[i % 5])));
             if (i % 5 == 2 || i % 5 == 3) sprite->set_hframes(4);
             sprite->set_position({static_cast<float>(rng.randf_range(0, 1920)), static_cast<float>(rng.randf_range(0, 1080))});
-            sprite->set_rotation(rng.randf_range(0, 6.28));
-            sprite->set_modulate(Color(1.0f, 1.0f, 1.0f, static_cast<float>(rng.randf_range(0.5, 1.0))));
+            double angle = rng.randf_range(0, 6.28);
+            double alpha = rng.randf_range(0.5, 1.0);
+            if (!turned) continue;
+            sprite->set_rotation(angle);
+            sprite->set_modulate(Color(1.0f, 1.0f, 1.0f, static_cast<float>(alpha)));
         }
         for (int i = 0; i < EMITTERS; ++i) {
             auto* particles = root.add_child(make_node<Particles>());
@@ -69,8 +74,8 @@ struct BusyScene {
     }
 };
 
-void draw_frames(benchmark::State& state, RenderDevice& device) {
-    BusyScene scene;
+void draw_frames(benchmark::State& state, RenderDevice& device, bool turned = true) {
+    BusyScene scene(turned);
     Canvas canvas(device);
     CanvasRenderer renderer;
     // One frame first: pictures are uploaded and text runs rendered, as on any frame after the first.
@@ -102,6 +107,16 @@ void BM_FrameSoftwareRenderer(benchmark::State& state) {
     draw_frames(state, target->device());
 }
 BENCHMARK(BM_FrameSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+void BM_FrameSoftwareRendererUpright(benchmark::State& state) {
+    auto target = make_software_target(1920, 1080);
+    if (!target) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    draw_frames(state, target->device(), false);
+}
+BENCHMARK(BM_FrameSoftwareRendererUpright)->Unit(benchmark::kMillisecond);
 
 void BM_ParticlesAdvance2000(benchmark::State& state) {
     BusyScene scene;

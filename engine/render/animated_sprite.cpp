@@ -1,6 +1,7 @@
 #include "engine/render/animated_sprite.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 

@@ -1,5 +1,7 @@
 #include "engine/render/label.hpp"
 
+#include <cmath>
+
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/canvas.hpp"
 

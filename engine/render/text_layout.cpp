@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.hpp"
 #include "engine/render/fonts.hpp"

@@ -63,6 +63,7 @@ TEST(SdlWindowTest, LogicalScreenIsLetterboxedIntoTheWindow) {
     Display::set_fullscreen(false);
     backend.reset();
     EXPECT_EQ(Display::get_backend(), nullptr);
+    unsetenv("SDL_RENDER_DRIVER");
 }
 
 }  // namespace
