@@ -38,10 +38,10 @@ void GlitchMaterial::draw_quad(Canvas& canvas, const TexturedQuad& quad) const {
         // Only some bands jump on a given tick.
         float offset = roll > 0.6f ? shift * ((roll - 0.6f) / 0.4f * 2.0f - 1.0f) : 0.0f;
         int source_band = quad.flip_v ? bands_ - 1 - band : band;
-        TexturedQuad piece = quad;
-        piece.source = Rect2(quad.source.position + Vec2{0.0f, src_band.y * source_band}, src_band);
-        piece.dest = Rect2(quad.dest.position + Vec2{offset, dst_band.y * band}, dst_band);
-        canvas.emit_quad(piece, blend);
+        TexturedQuad strip = quad;
+        strip.source = Rect2(quad.source.position + Vec2{0.0f, src_band.y * source_band}, src_band);
+        strip.dest = Rect2(quad.dest.position + Vec2{offset, dst_band.y * band}, dst_band);
+        canvas.emit_quad(strip, blend);
     }
 }
 

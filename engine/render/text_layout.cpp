@@ -44,7 +44,7 @@ void TextLayout::add_text(std::string_view text, const TextStyle& style) {
     spans_.push_back(Span{std::string(text), style});
 }
 
-void TextLayout::split(std::string_view language, std::vector<Piece>& pieces) const {
+void TextLayout::split(std::string_view language, std::vector<Chunk>& chunks) const {
     const std::vector<int>& faces = Fonts::fallback_faces(language);
     int primary = faces.empty() ? -1 : faces.front();
     TextEngine& engine = text_engine();
@@ -58,8 +58,8 @@ void TextLayout::split(std::string_view language, std::vector<Piece>& pieces) co
             size_t start = i;
             char32_t cp = next_codepoint(text, i);
             std::string_view character = text.substr(start, i - start);
-            Piece::Kind kind = cp == '\n' ? Piece::newline : (cp == ' ' || cp == '\t' ? Piece::space : Piece::word);
-            if (kind == Piece::word && !joins_previous(cp)) {
+            Chunk::Kind kind = cp == '\n' ? Chunk::newline : (cp == ' ' || cp == '\t' ? Chunk::space : Chunk::word);
+            if (kind == Chunk::word && !joins_previous(cp)) {
                 face = primary;
                 for (int candidate : faces) {
                     if (engine.has_glyph(FontKey{candidate, size, 0}, cp)) {
@@ -68,24 +68,24 @@ void TextLayout::split(std::string_view language, std::vector<Piece>& pieces) co
                     }
                 }
             }
-            bool extends = !pieces.empty() && pieces.back().span == s && pieces.back().kind == Piece::word &&
-                           kind == Piece::word && pieces.back().face == face &&
+            bool extends = !chunks.empty() && chunks.back().span == s && chunks.back().kind == Chunk::word &&
+                           kind == Chunk::word && chunks.back().face == face &&
                            (joins_previous(cp) || (!breaks_anywhere(cp) && !breaks_anywhere(last_cp)));
             last_cp = cp;
             if (extends) {
-                pieces.back().text += character;
-                ++pieces.back().chars;
+                chunks.back().text += character;
+                ++chunks.back().chars;
             } else {
                 // A space keeps the font of the word before it, so the two draw as one run.
-                int piece_face = kind == Piece::word || pieces.empty() || pieces.back().span != s ? face : pieces.back().face;
-                pieces.push_back(Piece{std::string(character), s, piece_face, 0.0f, 1, kind});
+                int chunk_face = kind == Chunk::word || chunks.empty() || chunks.back().span != s ? face : chunks.back().face;
+                chunks.push_back(Chunk{std::string(character), s, chunk_face, 0.0f, 1, kind});
             }
         }
     }
     TextCache& cache = TextCache::shared();
-    for (Piece& piece : pieces) {
-        if (piece.kind == Piece::newline) continue;
-        piece.width = cache.measure(FontKey{piece.face, std::max(spans_[piece.span].style.font_size, 1), 0}, piece.text);
+    for (Chunk& chunk : chunks) {
+        if (chunk.kind == Chunk::newline) continue;
+        chunk.width = cache.measure(FontKey{chunk.face, std::max(spans_[chunk.span].style.font_size, 1), 0}, chunk.text);
     }
 }
 
@@ -93,12 +93,12 @@ void TextLayout::layout(std::string_view language, float wrap_width, HorizontalA
     lines_.clear();
     runs_.clear();
     char_count_ = 0;
-    std::vector<Piece> pieces;
-    split(language, pieces);
+    std::vector<Chunk> chunks;
+    split(language, chunks);
 
-    // Pieces placed on lines: (piece, x, line).
+    // Chunks placed on lines.
     struct Placed {
-        Piece piece;
+        Chunk chunk;
         float x;
         size_t line;
         size_t first_char;
@@ -109,7 +109,7 @@ void TextLayout::layout(std::string_view language, float wrap_width, HorizontalA
     float x = 0.0f;
     bool line_has_word = false;
     float pending_space = 0.0f;
-    std::vector<Piece> pending_spaces;
+    std::vector<Chunk> pending_spaces;
     size_t char_index = 0;
     newline_sizes.push_back(0);
 
@@ -121,17 +121,17 @@ void TextLayout::layout(std::string_view language, float wrap_width, HorizontalA
         pending_spaces.clear();
         newline_sizes.push_back(0);
     };
-    auto place = [&](const Piece& piece) {
-        placed.push_back(Placed{piece, x, line, char_index});
-        x += piece.width;
+    auto place = [&](const Chunk& chunk) {
+        placed.push_back(Placed{chunk, x, line, char_index});
+        x += chunk.width;
         line_has_word = true;
     };
-    auto place_word = [&](Piece word) {
+    auto place_word = [&](Chunk word) {
         if (wrap_width > 0.0f && line_has_word && x + pending_space + word.width > wrap_width) {
-            for (const Piece& space : pending_spaces) char_index += space.chars;  // the break eats them
+            for (const Chunk& space : pending_spaces) char_index += space.chars;  // the break eats them
             new_line();
         }
-        for (const Piece& space : pending_spaces) {
+        for (const Chunk& space : pending_spaces) {
             place(space);
             char_index += space.chars;
         }
@@ -161,7 +161,7 @@ void TextLayout::layout(std::string_view language, float wrap_width, HorizontalA
                     fits = end;
                     fits_count = codepoint_count(text.substr(begin, end - begin));
                 }
-                Piece part = word;
+                Chunk part = word;
                 part.text = std::string(text.substr(begin, fits - begin));
                 part.chars = fits_count;
                 part.width = cache.measure(key, part.text);
@@ -176,44 +176,44 @@ void TextLayout::layout(std::string_view language, float wrap_width, HorizontalA
         char_index += word.chars;
     };
 
-    for (const Piece& piece : pieces) {
-        switch (piece.kind) {
-            case Piece::newline:
-                newline_sizes[line] = std::max(spans_[piece.span].style.font_size, 1);
-                char_index += piece.chars;
+    for (const Chunk& chunk : chunks) {
+        switch (chunk.kind) {
+            case Chunk::newline:
+                newline_sizes[line] = std::max(spans_[chunk.span].style.font_size, 1);
+                char_index += chunk.chars;
                 new_line();
                 break;
-            case Piece::space:
+            case Chunk::space:
                 if (line_has_word) {
-                    pending_spaces.push_back(piece);
-                    pending_space += piece.width;
+                    pending_spaces.push_back(chunk);
+                    pending_space += chunk.width;
                 } else {
-                    char_index += piece.chars;  // leading spaces after a wrap are not drawn
+                    char_index += chunk.chars;  // leading spaces after a wrap are not drawn
                 }
                 break;
-            case Piece::word:
-                place_word(piece);
+            case Chunk::word:
+                place_word(chunk);
                 break;
         }
     }
     char_count_ = char_index;
-    for (const Piece& space : pending_spaces) char_count_ += space.chars;
+    for (const Chunk& space : pending_spaces) char_count_ += space.chars;
 
     // Merge neighbours of one font and style into runs; measure the lines.
     TextCache& cache = TextCache::shared();
     lines_.resize(line + 1);
     for (const Placed& p : placed) {
-        const TextStyle& style = spans_[p.piece.span].style;
-        FontKey key{p.piece.face, std::max(style.font_size, 1), 0};
+        const TextStyle& style = spans_[p.chunk.span].style;
+        FontKey key{p.chunk.face, std::max(style.font_size, 1), 0};
         TextRun* last = runs_.empty() ? nullptr : &runs_.back();
         if (last && last->line == p.line && last->font == key && last->color == style.color &&
             last->link == style.link && last->centered == style.centered && std::abs(last->position.x + last->width - p.x) < 0.01f) {
-            last->text += p.piece.text;
-            last->width += p.piece.width;
-            last->char_count += p.piece.chars;
+            last->text += p.chunk.text;
+            last->width += p.chunk.width;
+            last->char_count += p.chunk.chars;
         } else {
-            runs_.push_back(TextRun{p.piece.text, key, {p.x, 0.0f}, p.piece.width, style.color, style.link, p.line,
-                                    p.first_char, p.piece.chars, style.centered});
+            runs_.push_back(TextRun{p.chunk.text, key, {p.x, 0.0f}, p.chunk.width, style.color, style.link, p.line,
+                                    p.first_char, p.chunk.chars, style.centered});
         }
     }
     std::vector<bool> centered(lines_.size(), align == HorizontalAlignment::center);

@@ -25,7 +25,7 @@ struct TextStyle {
     bool centered = false;
 };
 
-// A piece of a line in one font and style, placed in layout coordinates.
+// A chunk of a line in one font and style, placed in layout coordinates.
 struct TextRun {
     std::string text;
     FontKey font;
@@ -80,7 +80,7 @@ private:
         std::string text;
         TextStyle style;
     };
-    struct Piece {
+    struct Chunk {
         std::string text;
         size_t span = 0;
         int face = 0;
@@ -89,7 +89,7 @@ private:
         enum Kind { word, space, newline } kind = word;
     };
 
-    void split(std::string_view language, std::vector<Piece>& pieces) const;
+    void split(std::string_view language, std::vector<Chunk>& chunks) const;
 
     std::vector<Span> spans_;
     std::vector<TextLine> lines_;
