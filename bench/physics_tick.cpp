@@ -32,6 +32,8 @@ protected:
     void physics_process(double delta) override {
         if (std::optional<KinematicCollision> hit = move_and_collide(velocity_ * delta)) {
             velocity_ = velocity_.bounce(hit->normal);
+            // One caught inside a body stands for a spent shot and a fresh one elsewhere.
+            if (hit->started_inside()) set_position(Vec2{640, 360} + velocity_ * 0.2);
         }
     }
 

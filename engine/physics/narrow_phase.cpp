@@ -60,7 +60,8 @@ Gap point_to_rounded_box(Vec2 d, Vec2 h, float r, Vec2 motion) {
 }
 
 // First t in [0, 1] where d + t m reaches the rounded box; false when it never does.
-bool ray_to_rounded_box(Vec2 d, Vec2 m, Vec2 h, float r, double& t_out) {
+// `at_corner` tells whether it came in over a rounded corner.
+bool ray_to_rounded_box(Vec2 d, Vec2 m, Vec2 h, float r, double& t_out, bool* at_corner = nullptr) {
     double t_enter = -std::numeric_limits<double>::infinity();
     double t_exit = std::numeric_limits<double>::infinity();
     const double dv[2] = {d.x, d.y};
@@ -81,7 +82,9 @@ bool ray_to_rounded_box(Vec2 d, Vec2 m, Vec2 h, float r, double& t_out) {
     double t = std::max(t_enter, 0.0);
     double px = dv[0] + t * mv[0];
     double py = dv[1] + t * mv[1];
-    if (std::abs(px) > h.x && std::abs(py) > h.y) {
+    bool corner = std::abs(px) > h.x && std::abs(py) > h.y;
+    if (at_corner) *at_corner = corner;
+    if (corner) {
         // Entered beside a corner: the rounded corner decides.
         double cx = px < 0.0 ? -h.x : h.x;
         double cy = py < 0.0 ? -h.y : h.y;
@@ -135,13 +138,20 @@ SweepOutcome closed_form_sweep(const WorldShape& mover, Vec2 motion, const World
         contact = {0.0f, start.normal, closed_form_point(mover, mover.center, target, start.normal), 0.0f, start.gap};
         return SweepOutcome::hit;
     }
-    if (!ray_to_rounded_box(d, motion, h, r + margin, t)) return SweepOutcome::miss;
-    double deep_t = 0.0;
-    if (deep > 0.0f && !ray_to_rounded_box(d, motion, h, r + deep, deep_t)) return SweepOutcome::miss;
+    bool at_corner = false;
+    if (!ray_to_rounded_box(d, motion, h, r + margin, t, &at_corner)) return SweepOutcome::miss;
     Vec2 at = d + motion * t;
     Vec2 q{std::clamp(at.x, -h.x, h.x), std::clamp(at.y, -h.y, h.y)};
     Vec2 normal = (at - q).normalized();
     if (normal.is_zero()) normal = fallback_normal(motion);
+    if (deep > 0.0f) {
+        // Past the entry the gap shrinks no faster than along the entry normal (exactly so on
+        // a face): too little closing left is a graze, not a contact.
+        double closing = -static_cast<double>(motion.dot(normal)) * (1.0 - t);
+        if (closing < margin - deep) return SweepOutcome::miss;
+        double deep_t = 0.0;
+        if (at_corner && !ray_to_rounded_box(d, motion, h, r + deep, deep_t)) return SweepOutcome::miss;
+    }
     Vec2 center = mover.center + motion * t;
     contact = {static_cast<float>(t), normal, closed_form_point(mover, center, target, normal), 0.0f, margin};
     return SweepOutcome::hit;

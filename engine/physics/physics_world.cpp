@@ -54,10 +54,15 @@ SpatialGrid& PhysicsWorld::grid(int id) {
 
 template <typename F>
 void PhysicsWorld::visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor) {
-    while (grids) {
-        int id = lowest_bit(grids);
-        grids &= grids - 1;
-        if (const auto& slot = grids_[static_cast<size_t>(id)]; slot && !slot->is_empty()) slot->visit(range, visitor);
+    bool small = !range.empty() && !SpatialGrid::is_big(range);
+    for (; grids; grids &= grids - 1) {
+        const auto& slot = grids_[static_cast<size_t>(lowest_bit(grids))];
+        if (!slot || slot->is_empty()) continue;
+        if (small) {
+            slot->visit_cells(range, visitor);
+        } else {
+            slot->visit(range, visitor);
+        }
     }
 }
 
@@ -176,6 +181,19 @@ void PhysicsWorld::refresh(uint32_t index) {
     // Moved without turning or scaling: circles and boxes just follow the origin.
     bool moved_only = record.placed && transform.x == record.transform.x && transform.y == record.transform.y;
     record.transform = transform;
+    if (moved_only && slots.size() == 1 && !slots[0].disabled) {
+        // The common case by far (every shot, every tick), kept short.
+        WorldShape& placed = record.shapes[0];
+        if (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box) {
+            placed.center = transform.xform(slots[0].offset.origin);
+            Vec2 extent = placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius};
+            placed.bounds = Rect2{placed.center - extent, extent * 2.0};
+            record.bounds = placed.bounds;
+            proxies_[index].bounds = placed.bounds;
+            if (record.grids != 0 || (record.wanted_grids & active_grids_) != 0) regrid(index);
+            return;
+        }
+    }
     record.placed = true;
     record.has_bounds = false;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -203,84 +221,82 @@ void PhysicsWorld::refresh(uint32_t index) {
 void PhysicsWorld::regrid(uint32_t index) {
     Record& record = records_[index];
     uint64_t wanted = 0;
-    SpatialGrid::CellRange cells;
     if (record.has_bounds) {
-        cells = SpatialGrid::range_of(record.bounds);
-        if (!cells.empty()) {
-            if (!record.is_area) {
-                wanted = record.layer;
-            } else if (record.monitorable) {
-                wanted = static_cast<uint64_t>(record.layer) << AREA_GRIDS;
-            }
+        if (!record.is_area) {
+            wanted = record.layer;
+        } else if (record.monitorable) {
+            wanted = static_cast<uint64_t>(record.layer) << AREA_GRIDS;
         }
     }
     record.wanted_grids = wanted;
-    uint64_t grids = wanted & active_grids_;
-    if (grids == record.grids && (grids == 0 || cells == record.cells)) {
-        record.cells = cells;
-        return;
-    }
+    // In no grid anyone reads (a shot on a layer nobody watches): nothing to keep.
+    if ((wanted & active_grids_) == 0 && record.grids == 0) return;
+    SpatialGrid::CellRange cells = wanted ? SpatialGrid::range_of(record.bounds) : SpatialGrid::CellRange{};
+    uint64_t grids = cells.empty() ? 0 : wanted & active_grids_;
+    if (grids == record.grids && cells == record.cells) return;
     for (uint64_t old = record.grids; old; old &= old - 1) grid(lowest_bit(old)).remove(index, record.cells);
     for (uint64_t now = grids; now; now &= now - 1) grid(lowest_bit(now)).insert(index, cells);
     record.grids = grids;
-    record.cells = cells;
+    record.cells = grids ? cells : SpatialGrid::CellRange{};
 }
 
-void PhysicsWorld::activate(uint64_t grids) {
+void PhysicsWorld::activate_more(uint64_t grids) {
     uint64_t missing = grids & ~active_grids_;
     if (missing == 0) return;
     active_grids_ |= missing;
     for (uint32_t index = 0; index < records_.size(); ++index) {
-        Record& record = records_[index];
-        if (!record.node) continue;
-        uint64_t joining = record.wanted_grids & missing;
-        for (uint64_t now = joining; now; now &= now - 1) grid(lowest_bit(now)).insert(index, record.cells);
-        record.grids |= joining;
+        if (records_[index].node && (records_[index].wanted_grids & missing)) regrid(index);
     }
 }
 
 // --- Sweeps ---
+
+void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
+    const Record& self = records_[index];
+    const Record& other = records_[id];
+    for (size_t i = 0; i < self.shapes.size(); ++i) {
+        const WorldShape& mine = self.shapes[i];
+        if (mine.is_none()) continue;
+        Rect2 mine_swept = self.shapes.size() == 1
+                               ? swept
+                               : mine.bounds.merge(Rect2{mine.bounds.position + motion, mine.bounds.size}).grow(SWEEP_REACH);
+        for (size_t j = 0; j < other.shapes.size(); ++j) {
+            const WorldShape& theirs = other.shapes[j];
+            if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
+            SweepContact contact;
+            SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
+            if (outcome == SweepOutcome::miss) continue;
+            // At the same instant the nearer surface wins, so a tile's face beats the corner of
+            // the next tile.
+            bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
+                          (contact.t == best.contact.t &&
+                           (contact.gap < best.contact.gap ||
+                            (contact.gap == best.contact.gap && other.serial < best.serial)));
+            if (!better) continue;
+            best.collider = id;
+            best.serial = other.serial;
+            best.collider_shape = static_cast<int>(j);
+            best.local_shape = static_cast<int>(i);
+            best.outcome = outcome;
+            best.contact = contact;
+        }
+    }
+}
 
 bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     sync();
     const Record& self = records_[index];
     if (!self.has_bounds || self.mask == 0) return false;
     activate(self.mask);
-    float reach = CONTACT_MARGIN + 0.05f;
-    Rect2 swept = self.bounds.merge(Rect2{self.bounds.position + motion, self.bounds.size}).grow(reach);
+    Rect2 swept = self.bounds.merge(Rect2{self.bounds.position + motion, self.bounds.size}).grow(SWEEP_REACH);
     uint32_t stamp = next_stamp();
-    best = Sweep{};
+    best.collider = NO_INDEX;
+    // Kept small so it inlines into the cell walk; only real candidates pay for a call.
     visit_grids(self.mask, SpatialGrid::range_of(swept), [&](uint32_t id) {
         Proxy& proxy = proxies_[id];
         if (proxy.stamp == stamp) return;
         proxy.stamp = stamp;
-        if (id == index || !proxy.bounds.intersects(swept)) return;
-        const Record& other = records_[id];
-        for (size_t i = 0; i < self.shapes.size(); ++i) {
-            const WorldShape& mine = self.shapes[i];
-            if (mine.is_none()) continue;
-            Rect2 mine_swept = mine.bounds.merge(Rect2{mine.bounds.position + motion, mine.bounds.size}).grow(reach);
-            for (size_t j = 0; j < other.shapes.size(); ++j) {
-                const WorldShape& theirs = other.shapes[j];
-                if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
-                SweepContact contact;
-                SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
-                if (outcome == SweepOutcome::miss) continue;
-                // At the same instant the nearer surface wins, so a tile's face beats the corner
-                // of the next tile.
-                bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
-                              (contact.t == best.contact.t &&
-                               (contact.gap < best.contact.gap ||
-                                (contact.gap == best.contact.gap && other.serial < best.serial)));
-                if (!better) continue;
-                best.collider = id;
-                best.serial = other.serial;
-                best.collider_shape = static_cast<int>(j);
-                best.local_shape = static_cast<int>(i);
-                best.outcome = outcome;
-                best.contact = contact;
-            }
-        }
+        if (id != index && proxy.bounds.intersects(swept)) sweep_against(index, id, motion, swept, best);
     });
     return best.collider != NO_INDEX;
 }

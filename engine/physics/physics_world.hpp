@@ -65,6 +65,8 @@ private:
     friend class Area;
 
     static constexpr uint32_t NO_INDEX = UINT32_MAX;
+    // How far past its swept box a sweep looks (the margin and a little more).
+    static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
     struct Record {
         CollisionObject* node = nullptr;  // nullptr: a free slot
@@ -122,6 +124,7 @@ private:
 
     // From PhysicsBody.
     bool sweep(uint32_t index, Vec2 motion, Sweep& best);
+    void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
     // From Area.
     const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
     CollisionObject* node_at(uint32_t index) const { return records_[index].node; }
@@ -130,7 +133,10 @@ private:
     void refresh(uint32_t index);
     void regrid(uint32_t index);
     // Starts keeping the grids in `grids` that nothing has read yet.
-    void activate(uint64_t grids);
+    void activate(uint64_t grids) {
+        if (grids & ~active_grids_) activate_more(grids);
+    }
+    void activate_more(uint64_t grids);
     SpatialGrid& grid(int id);
     template <typename F>
     void visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor);

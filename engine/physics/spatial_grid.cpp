@@ -6,17 +6,15 @@
 namespace qv {
 namespace {
 
-// Past this many cells an id (or a query) is cheaper as one list than cell by cell.
-constexpr int64_t MAX_CELLS_PER_RANGE = 256;
 // Cell coordinates stay well inside int.
-constexpr double CELL_LIMIT = 1 << 28;
+constexpr int CELL_LIMIT = 1 << 28;
 
 constexpr float INVERSE_CELL = 1.0f / SpatialGrid::CELL_SIZE;
 
-int cell_of(float coordinate) {
-    float cell = std::clamp(coordinate * INVERSE_CELL, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT));
-    int whole = static_cast<int>(cell);
-    return cell < static_cast<float>(whole) ? whole - 1 : whole;
+// floor() for values already known to be in int range.
+int floor_to_int(float value) {
+    int whole = static_cast<int>(value);
+    return value < static_cast<float>(whole) ? whole - 1 : whole;
 }
 
 uint64_t mix(uint64_t key) {
@@ -29,16 +27,20 @@ uint64_t mix(uint64_t key) {
 }  // namespace
 
 SpatialGrid::CellRange SpatialGrid::range_of(const Rect2& box) {
-    Vec2 lo = box.position;
-    Vec2 hi = box.end();
-    if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return {};
-    return {cell_of(lo.x), cell_of(lo.y), cell_of(hi.x), cell_of(hi.y)};
-}
-
-bool SpatialGrid::is_big(const CellRange& range) {
-    int64_t width = static_cast<int64_t>(range.x1) - range.x0 + 1;
-    int64_t height = static_cast<int64_t>(range.y1) - range.y0 + 1;
-    return width * height > MAX_CELLS_PER_RANGE;
+    constexpr float LIMIT = static_cast<float>(CELL_LIMIT);
+    float x0 = box.position.x * INVERSE_CELL;
+    float y0 = box.position.y * INVERSE_CELL;
+    float x1 = x0 + box.size.x * INVERSE_CELL;
+    float y1 = y0 + box.size.y * INVERSE_CELL;
+    // Written so that NaN fails too.
+    if (!(x0 > -LIMIT && y0 > -LIMIT && x1 < LIMIT && y1 < LIMIT)) {
+        if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return {};
+        x0 = std::clamp(x0, -LIMIT, LIMIT);
+        y0 = std::clamp(y0, -LIMIT, LIMIT);
+        x1 = std::clamp(x1, -LIMIT, LIMIT);
+        y1 = std::clamp(y1, -LIMIT, LIMIT);
+    }
+    return {floor_to_int(x0), floor_to_int(y0), floor_to_int(x1), floor_to_int(y1)};
 }
 
 bool SpatialGrid::segment_touches_cell(Vec2 from, Vec2 to, int x, int y) {

@@ -30,11 +30,20 @@ public:
     // Every id listed in the cells of `range` (an id may come more than once).
     template <typename F>
     void visit(const CellRange& range, F&& visitor) const {
-        for (uint32_t id : big_) visitor(id);
-        if (range.empty() || is_big(range)) {
-            if (!range.empty()) visit_all(visitor);
-            return;
+        if (range.empty()) {
+            visit_big(visitor);
+        } else if (is_big(range)) {
+            visit_big(visitor);
+            visit_all(visitor);
+        } else {
+            visit_cells(range, visitor);
         }
+    }
+
+    // `visit` for a range known to be small and not empty.
+    template <typename F>
+    void visit_cells(const CellRange& range, F&& visitor) const {
+        visit_big(visitor);
         for (int y = range.y0; y <= range.y1; ++y) {
             for (int x = range.x0; x <= range.x1; ++x) {
                 if (const std::vector<uint32_t>* cell = find(x, y)) {
@@ -44,10 +53,15 @@ public:
         }
     }
 
+    static bool is_big(const CellRange& range) {
+        return (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.y1) - range.y0 + 1) >
+               MAX_CELLS_PER_RANGE;
+    }
+
     // The ids in the cells a segment crosses.
     template <typename F>
     void visit_segment(Vec2 from, Vec2 to, F&& visitor) const {
-        for (uint32_t id : big_) visitor(id);
+        visit_big(visitor);
         CellRange range = range_of(Rect2::from_corners(from, to));
         if (range.empty()) return;
         if (is_big(range)) {
@@ -67,7 +81,13 @@ public:
     bool is_empty() const { return count_ == 0; }
 
 private:
-    static bool is_big(const CellRange& range);
+    // Past this many cells an id (or a query) is cheaper as one list than cell by cell.
+    static constexpr int64_t MAX_CELLS_PER_RANGE = 256;
+
+    template <typename F>
+    void visit_big(F& visitor) const {
+        for (uint32_t id : big_) visitor(id);
+    }
     static bool segment_touches_cell(Vec2 from, Vec2 to, int x, int y);
     static uint64_t key_of(int x, int y);
 
