@@ -1,6 +1,7 @@
 #include "engine/render/camera_2d.hpp"
 
 #include "engine/render/current_camera.hpp"
+#include "engine/render/display.hpp"
 #include "engine/scene/scene_tree.hpp"
 
 namespace qv {
@@ -38,6 +39,10 @@ Transform2D Camera2D::get_canvas_transform(Vec2 screen_size) const {
 Transform2D world_canvas_transform(SceneTree& tree, Vec2 screen_size) {
     Camera2D* camera = Camera2D::get_current(tree);
     return camera ? camera->get_canvas_transform(screen_size) : Transform2D();
+}
+
+Vec2 screen_to_world(SceneTree& tree, Vec2 screen_point) {
+    return world_canvas_transform(tree, Display::LOGICAL_SIZE).affine_inverse().xform(screen_point);
 }
 
 }  // namespace qv

@@ -42,5 +42,7 @@ private:
 
 // The world's transform of a tree: its current camera's, or none.
 Transform2D world_canvas_transform(SceneTree& tree, Vec2 screen_size);
+// A point of the logical screen (a pointer) in the world of a tree, through its current camera.
+Vec2 screen_to_world(SceneTree& tree, Vec2 screen_point);
 
 }  // namespace qv

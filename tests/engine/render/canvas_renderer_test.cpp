@@ -45,6 +45,9 @@ TEST(CanvasRendererTest, SpriteUnderRotatedZoomedCameraLandsWhereTheTransformSay
     camera->set_offset({10.0f, 0.0f});
     image = scene.render();
     EXPECT_TRUE(pixel_near(image, 100, 100, Color::RED));
+    // And a pointer there points at the sprite.
+    Vec2 logical_centre = Display::LOGICAL_SIZE * 0.5;
+    EXPECT_TRUE(screen_to_world(scene.tree(), logical_centre).is_equal_approx(sprite->get_position(), 0.01f));
 }
 
 TEST(CanvasRendererTest, ZIndexThenTreeOrderDecideWhatIsOnTop) {
