@@ -8,27 +8,36 @@
 
 namespace qv {
 
+namespace detail {
+
+// What every task's promise shares: lazy start, and at the end a jump back to whoever awaited it.
+struct TaskPromiseBase {
+    std::coroutine_handle<> continuation;
+
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        template <typename Promise>
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> handle) noexcept {
+            auto next = handle.promise().continuation;
+            return next ? next : std::noop_coroutine();
+        }
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { std::terminate(); }
+};
+
+}  // namespace detail
+
 // A sequence written as a coroutine. It starts when a TaskScope starts it or when another task
 // awaits it; destroying the Task destroys its frame (and any sub-task it awaits), so a task
 // whose owner is gone is never resumed.
 class [[nodiscard]] Task {
 public:
-    struct promise_type {
-        std::coroutine_handle<> continuation;
-
+    struct promise_type : detail::TaskPromiseBase {
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept {
-                auto next = handle.promise().continuation;
-                return next ? next : std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
     };
 
     Task() = default;
@@ -73,23 +82,11 @@ private:
 template <typename T>
 class [[nodiscard]] TaskOf {
 public:
-    struct promise_type {
-        std::coroutine_handle<> continuation;
+    struct promise_type : detail::TaskPromiseBase {
         T value{};
 
         TaskOf get_return_object() { return TaskOf(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        struct FinalAwaiter {
-            bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept {
-                auto next = handle.promise().continuation;
-                return next ? next : std::noop_coroutine();
-            }
-            void await_resume() noexcept {}
-        };
-        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_value(T result) { value = std::move(result); }
-        void unhandled_exception() { std::terminate(); }
     };
 
     TaskOf(TaskOf&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
