@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/color.hpp"
+#include "engine/core/rect2.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/scene/node2d.hpp"
 
@@ -46,6 +47,9 @@ public:
 
     size_t get_line_count() const;
     Vec2 get_content_size() const;
+    // The box (the text's own size where the box has none) in global coordinates, for what
+    // points at the label (a menu's marker).
+    Rect2 get_global_rect() const;
     const TextLayout& get_layout() const;
 
     void draw(Canvas& canvas) override;

@@ -150,6 +150,14 @@ size_t RichLabel::get_line_count() const { return get_layout().lines().size(); }
 
 Vec2 RichLabel::get_content_size() const { return get_layout().size(); }
 
+Rect2 RichLabel::get_global_rect() const {
+    Vec2 content = get_content_size();
+    Vec2 box{size_.x > 0.0f ? size_.x : content.x, size_.y > 0.0f ? size_.y : content.y};
+    const Transform2D& t = get_global_transform();
+    Vec2 scale = t.get_scale();
+    return Rect2::from_corners(t.origin, t.origin + Vec2{box.x * scale.x, box.y * scale.y});
+}
+
 size_t RichLabel::get_total_character_count() const { return get_layout().char_count(); }
 
 void RichLabel::scroll_to_line(size_t line) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/color.hpp"
+#include "engine/core/rect2.hpp"
 #include "engine/render/text_layout.hpp"
 #include "engine/scene/node2d.hpp"
 #include "engine/scene/signal.hpp"
@@ -39,6 +40,9 @@ public:
 
     size_t get_line_count() const;
     Vec2 get_content_size() const;
+    // The box (the text's own size where the box has none) in global coordinates, for what
+    // points at the label (a menu's marker).
+    Rect2 get_global_rect() const;
     // The first line shown at the top of the box.
     void scroll_to_line(size_t line);
     size_t get_scroll_line() const { return scroll_line_; }

@@ -130,6 +130,8 @@ TEST_F(TextTest, CentredLinesSitInTheMiddleOfTheBox) {
     label.set_horizontal_alignment(HorizontalAlignment::center);
     const TextRun& run = label.get_layout().runs().front();
     EXPECT_NEAR(run.position.x + run.width * 0.5f, 150.0f, 1.0f);
+    label.set_position({-150.0f, -20.0f});
+    EXPECT_EQ(label.get_global_rect(), Rect2(-150.0f, -20.0f, 300.0f, 50.0f));
 }
 
 TEST_F(TextTest, LabelIsTranslatedAgainWhenTheLanguageChanges) {
