@@ -1,6 +1,7 @@
 #include "content/catalog.hpp"
 
 #include "engine/resources/asset_registry.hpp"
+#include "entities/player/player_scenes.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/projectile_emitters/projectile_emitters.hpp"
 #include "weapon/projectile_motions/projectile_motions.hpp"
@@ -12,6 +13,7 @@ void register_catalog(AssetRegistry& assets) {
     register_firing_configurations(assets);
     register_projectile_motions(assets);
     register_projectile_emitters(assets);
+    register_player_scenes(assets);
 }
 
 }  // namespace qv

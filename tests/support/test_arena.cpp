@@ -8,7 +8,6 @@
 namespace qv::test {
 
 TestArena::TestArena(Rect2 inner) {
-    set_name("Battlefield");
     auto layer = make_node<Node2D>();
     layer->set_name("Projectiles");
     projectiles_ = add_child(std::move(layer));

@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "battlefield/battlefield.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/physics/static_body.hpp"
-#include "engine/scene/node2d.hpp"
 #include "entities/enemies/enemy.hpp"
 
 namespace qv::test {
 
 // A walled room that adopts the shots handed over the event hub, as the battlefield does.
-class TestArena : public Node2D {
+class TestArena : public Battlefield {
 public:
     // Walls 20 px thick around the given inner rectangle.
     explicit TestArena(Rect2 inner = Rect2(0, 0, 1000, 800));

@@ -101,6 +101,78 @@ SoundRecipe laser_hum() {
     return recipe;
 }
 
+// A dull knock under a short crushed buzz falling away.
+SoundRecipe hurt() {
+    SynthLayer knock = layer(Waveform::sine, 220.0, 70.0, 0.18, {0.001, 0.06, 0.0, 0.03}, 1.0);
+    knock.sweep_curve = 0.5;
+    SynthLayer buzz = filtered(layer(Waveform::saw, 420.0, 160.0, 0.2, {0.001, 0.07, 0.0, 0.04}, 0.55),
+                               FilterType::lowpass, 2600.0, 600.0, 1.2);
+    SynthLayer grit = filtered(layer(Waveform::noise, 3000.0, 1200.0, 0.09, {0.001, 0.03, 0.0, 0.02}, 0.35),
+                               FilterType::bandpass, 1800.0, 900.0);
+    grit.seed = 17;
+    return {{knock, buzz, grit}};
+}
+
+// A long falling wail that sinks into a soft rumble.
+SoundRecipe death() {
+    SynthLayer wail = with_tremolo(filtered(layer(Waveform::triangle, 660.0, 110.0, 1.1, {0.01, 0.6, 0.2, 0.3}, 0.9),
+                                            FilterType::lowpass, 3000.0, 500.0),
+                                   0.3, 7.0);
+    wail.sweep_curve = 1.4;
+    SynthLayer under = layer(Waveform::sine, 330.0, 55.0, 1.2, {0.02, 0.7, 0.0, 0.3}, 0.6);
+    SynthLayer dust = starting_at(filtered(layer(Waveform::noise, 900.0, 300.0, 0.8, {0.1, 0.4, 0.0, 0.3}, 0.3),
+                                           FilterType::lowpass, 900.0, 200.0),
+                                  0.3);
+    dust.seed = 19;
+    return {{wail, under, dust}};
+}
+
+// Three rising notes and a shimmer: a chord coming back to life.
+SoundRecipe revive() {
+    SoundRecipe recipe;
+    const double notes[] = {523.25, 659.25, 783.99};
+    for (int i = 0; i < 3; ++i) {
+        SynthLayer note = starting_at(layer(Waveform::triangle, notes[i], notes[i], 0.5, {0.005, 0.3, 0.0, 0.1}, 0.7),
+                                      0.09 * i);
+        note.vibrato_semitones = 0.15;
+        note.vibrato_rate = 6.0;
+        recipe.layers.push_back(note);
+    }
+    SynthLayer shimmer = starting_at(with_tremolo(layer(Waveform::sine, 2093.0, 2637.0, 0.6, {0.02, 0.3, 0.0, 0.2}, 0.25),
+                                                  0.5, 18.0),
+                                     0.18);
+    recipe.layers.push_back(shimmer);
+    return recipe;
+}
+
+// A short clean tick.
+SoundRecipe interaction() {
+    SynthLayer tick = layer(Waveform::square, 1760.0, 1320.0, 0.05, {0.0005, 0.015, 0.0, 0.01}, 0.8);
+    tick.duty = 0.25;
+    SynthLayer body = layer(Waveform::sine, 880.0, 660.0, 0.06, {0.0005, 0.02, 0.0, 0.01}, 0.5);
+    return {{filtered(tick, FilterType::lowpass, 6000.0, 6000.0), body}};
+}
+
+// Two low buzzes, the second lower: no.
+SoundRecipe error() {
+    SynthLayer first = filtered(layer(Waveform::square, 220.0, 220.0, 0.1, {0.002, 1.0, 1.0, 0.02}, 0.7),
+                                FilterType::lowpass, 1500.0, 1500.0);
+    SynthLayer second = starting_at(filtered(layer(Waveform::square, 165.0, 165.0, 0.16, {0.002, 0.1, 0.0, 0.04}, 0.7),
+                                             FilterType::lowpass, 1500.0, 1500.0),
+                                    0.11);
+    return {{first, second}};
+}
+
+// A quick airy whoosh sweeping up.
+SoundRecipe dash() {
+    SynthLayer air = filtered(layer(Waveform::noise, 8000.0, 8000.0, 0.22, {0.02, 0.08, 0.0, 0.06}, 1.0),
+                              FilterType::bandpass, 600.0, 4500.0, 1.4);
+    air.seed = 23;
+    air.sweep_curve = 0.7;
+    SynthLayer swish = layer(Waveform::sine, 300.0, 900.0, 0.12, {0.005, 0.05, 0.0, 0.03}, 0.25);
+    return {{air, swish}};
+}
+
 }  // namespace
 
 SoundRecipe sound_recipe(SoundRole role) {
@@ -109,6 +181,12 @@ SoundRecipe sound_recipe(SoundRole role) {
         case SoundRole::explosion: return explosion();
         case SoundRole::coin: return coin();
         case SoundRole::laser_hum: return laser_hum();
+        case SoundRole::hurt: return hurt();
+        case SoundRole::death: return death();
+        case SoundRole::revive: return revive();
+        case SoundRole::interaction: return interaction();
+        case SoundRole::error: return error();
+        case SoundRole::dash: return dash();
     }
     return {};
 }

@@ -8,6 +8,12 @@ enum class SoundRole {
     explosion,
     coin,  // the pickup sound
     laser_hum,
+    hurt,
+    death,
+    revive,
+    interaction,
+    error,
+    dash,
 };
 
 }  // namespace qv

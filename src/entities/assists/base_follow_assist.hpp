@@ -13,6 +13,8 @@ class BaseFollowAssist : public Node2D {
 public:
     WeakRef<Player> player;
     WeakRef<Enemy> enemy;
+
+    void set_player(Player* owner) { player = owner; }
 };
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "entities/items/item_catalog.hpp"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "entities/items/base_item.hpp"
 #include "entities/items/item_ids.hpp"
 
@@ -187,6 +190,18 @@ std::string_view get_item_class_name(int64_t id) {
         default:
             return {};
     }
+}
+
+int get_item_id(const BaseItem& item) {
+    static const std::unordered_map<std::type_index, int> ids = [] {
+        std::unordered_map<std::type_index, int> table;
+#define QV_ITEM_TYPE(id, Name) table.emplace(std::type_index(typeid(Name)), id);
+        QV_ITEM_LIST(QV_ITEM_TYPE)
+#undef QV_ITEM_TYPE
+        return table;
+    }();
+    auto found = ids.find(std::type_index(typeid(item)));
+    return found == ids.end() ? 0 : found->second;
 }
 
 }  // namespace qv

@@ -14,5 +14,7 @@ std::unique_ptr<BaseItem> create_item(int64_t id);
 bool is_item_id(int64_t id);
 // The class name of an id ("QuadShotItem"); empty for an id that names no item.
 std::string_view get_item_class_name(int64_t id);
+// The id of an item object's own class; 0 for a class outside the catalogue.
+int get_item_id(const BaseItem& item);
 
 }  // namespace qv

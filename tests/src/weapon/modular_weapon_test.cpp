@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/core/math.hpp"
+#include "entities/items/base_item.hpp"
 #include "entities/items/pyromaniac_item.hpp"
 #include "weapon/projectile_emitter.hpp"
 #include "weapon/projectile_impact.hpp"
@@ -19,6 +20,13 @@ public:
 };
 
 class MarkImpact : public ResourceOf<MarkImpact, ProjectileImpact> {};
+
+// An item that makes the fire-rate factor whatever the test says.
+class FireRateItem : public BaseItem {
+public:
+    double factor = 1.0;
+    double get_fire_rate_factor(double, Player&) override { return factor; }
+};
 
 class ModularWeaponTest : public WeaponFixture {
 protected:
@@ -141,9 +149,11 @@ TEST_F(ModularWeaponTest, PlayerFactorsAreCachedFor200Milliseconds) {
     Player* player = make_player();
     auto* weapon = make_weapon(player);
     weapon->player = player;
-    player->fire_rate_factor = 2.0;
+    auto item = std::make_shared<FireRateItem>();
+    item->factor = 2.0;
+    player->add_item(item);
     EXPECT_DOUBLE_EQ(weapon->get_fire_rate_factor(), 2.0);
-    player->fire_rate_factor = 3.0;
+    item->factor = 3.0;
     clock_.advance_msec(199);
     EXPECT_DOUBLE_EQ(weapon->get_fire_rate_factor(), 2.0);
     clock_.advance_msec(1);

@@ -1,3 +1,4 @@
+#include "entities/items/base_item.hpp"
 #include "entities/items/defending_projectiles_item.hpp"
 #include "services/game.hpp"
 #include "weapon/projectile_emitters/basic_projectile.hpp"
@@ -5,6 +6,12 @@
 
 namespace qv {
 namespace {
+
+// An item whose shots are spectral.
+class SpectralShotsItem : public BaseItem {
+public:
+    bool does_fire_spectral_projectiles(bool, Player&) override { return true; }
+};
 
 class ProjectileTest : public test::WeaponFixture {
 protected:
@@ -187,7 +194,7 @@ TEST_F(ProjectileTest, CollisionKindFollowsTheOwner) {
 
 TEST_F(ProjectileTest, ASpectralPlayerShotPassesWallsAndStillHitsEnemies) {
     Player* player = make_player({100, 700});
-    player->spectral_shots = true;
+    player->add_item(std::make_shared<SpectralShotsItem>());
     arena_->add_wall(Rect2(500, 300, 10, 200));
     auto* enemy = arena_->add_child(make_node<test::TestEnemy>());
     enemy->set_position({700, 400});

@@ -36,6 +36,12 @@ TEST(SoundBank, EveryRoleIsAFinishedSound) {
         {SoundRole::explosion, "explosion", 0.5, 1.5, false},
         {SoundRole::coin, "coin", 0.15, 0.6, false},
         {SoundRole::laser_hum, "laser hum", 0.5, 2.0, true},
+        {SoundRole::hurt, "hurt", 0.1, 0.4, false},
+        {SoundRole::death, "death", 0.6, 2.0, false},
+        {SoundRole::revive, "revive", 0.4, 1.2, false},
+        {SoundRole::interaction, "interaction", 0.03, 0.2, false},
+        {SoundRole::error, "error", 0.15, 0.5, false},
+        {SoundRole::dash, "dash", 0.1, 0.4, false},
     };
     SoundBank bank;
     for (const Case& c : cases) {
