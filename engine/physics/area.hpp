@@ -17,7 +17,9 @@ class PhysicsBody;
 // order of joining the world. That covers moves, shape changes, layer, mask and flag changes and
 // an area just placed (it reports what already stands inside). When either side leaves the
 // tree, its exits are reported at once, while both objects still exist. A paused area keeps its
-// overlaps until it runs again.
+// overlaps until it runs again. The body signals carry the body (cast it to the game's class);
+// the area signals carry the other area. The overlap lists change as each event is sent, so they
+// always match what listeners have been told.
 class Area : public CollisionObject {
 public:
     explicit Area(std::string name = {}) : CollisionObject(Kind::area, std::move(name)) {}

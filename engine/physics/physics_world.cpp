@@ -7,7 +7,6 @@
 #include "engine/physics/collision_object.hpp"
 #include "engine/physics/physics_body.hpp"
 #include "engine/physics/shape.hpp"
-#include "engine/scene/scene_tree.hpp"
 
 namespace qv {
 namespace {
@@ -25,7 +24,7 @@ bool drop_index(std::vector<uint32_t>& list, uint32_t index) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(SceneTree& tree) : tree_(tree) {}
+PhysicsWorld::PhysicsWorld(SceneTree& /*tree*/) {}
 
 PhysicsWorld::~PhysicsWorld() {
     // Objects still registered are alive (they leave in exit_tree or their destructor): cut

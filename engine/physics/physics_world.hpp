@@ -159,7 +159,6 @@ private:
         uint32_t stamp = 0;
     };
 
-    SceneTree& tree_;
     std::vector<Record> records_;
     std::vector<Proxy> proxies_;
     std::vector<uint32_t> free_slots_;

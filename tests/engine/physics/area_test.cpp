@@ -172,6 +172,26 @@ TEST(AreaTest, FreeingTheAreaReportsItsExitsOnceAndNothingAfter) {
     EXPECT_EQ(log.take(), Lines{"Other-Enemy"});
 }
 
+TEST(AreaTest, AreasSeeOnlyAreasThatLetThemselvesBeSeen) {
+    test::TreeHarness harness;
+    Area* hit_box = add_area(harness.root(), "HitBox", {0, 0}, 20, layer_bit(4));
+    hit_box->set_collision_layer(layer_bit(4));
+    Area* chest = add_area(harness.root(), "Chest", {10, 0}, 20, 0);
+    chest->set_collision_layer(layer_bit(4));
+    chest->set_monitorable(false);
+    EventLog log;
+    log.watch(*hit_box);
+    harness.frames(2);
+    EXPECT_TRUE(log.take().empty()) << "neither the hidden chest nor itself";
+    chest->set_monitorable(true);
+    harness.frames(1);
+    EXPECT_EQ(log.take(), Lines{"HitBox+Chest"});
+    EXPECT_EQ(hit_box->get_overlapping_areas(), std::vector<Area*>{chest});
+    chest->set_monitorable_deferred(false);
+    harness.frames(2);
+    EXPECT_EQ(log.take(), Lines{"HitBox-Chest"});
+}
+
 TEST(AreaTest, FreeingABodyReportsItsExitAtOnceWhileTheBodyStillExists) {
     test::TreeHarness harness;
     StaticBody* body = add_body(harness.root(), "Enemy", {0, 0});
