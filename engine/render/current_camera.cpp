@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/input/input.hpp"
 #include "engine/render/camera_2d.hpp"
 
 namespace qv {
+
+CurrentCamera::CurrentCamera(SceneTree& tree) {
+    SceneTree* owner = &tree;
+    tree.system<Input>().set_screen_to_world(nullptr, [owner](Vec2 point) { return screen_to_world(*owner, point); });
+}
 
 Camera2D* CurrentCamera::get() {
     if (Camera2D* camera = current_.get(); camera && camera->is_inside_tree()) return camera;

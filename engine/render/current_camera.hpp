@@ -13,7 +13,8 @@ class Camera2D;
 // Which camera of a tree the world is seen through.
 class CurrentCamera final : public TreeSystem {
 public:
-    explicit CurrentCamera(SceneTree&) {}
+    // The mouse's world position follows the current camera from the moment a camera exists.
+    explicit CurrentCamera(SceneTree& tree);
 
     Camera2D* get();
     void set(Camera2D* camera);
