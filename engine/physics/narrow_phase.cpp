@@ -287,8 +287,9 @@ Advance measure(const Core& a, const Core& b, Vec2 offset, Vec2 origin, Vec2 mot
     return {0.0f, found.distance - a.radius - b.radius, normal, found.point_b + normal * b.radius};
 }
 
-// Conservative advancement from `from` until the gap is down to `target`: the separating
-// plane can close no faster than the motion's part along its normal, so no step overshoots.
+// Conservative advancement from where `state` stands until the gap is down to `target`: the
+// separating plane can close no faster than the motion's part along its normal, so no step
+// overshoots.
 bool advance(const Core& a, const Core& b, Vec2 motion, Vec2 origin, float target, Advance& state,
              b2SimplexCache& cache) {
     for (int step = 0; step < MAX_ADVANCE_STEPS; ++step) {

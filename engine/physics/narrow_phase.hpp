@@ -18,7 +18,10 @@ struct SweepContact {
 enum class SweepOutcome { miss, hit, inside };
 
 // Pair tests between placed shapes. Circles and upright boxes are solved in closed form; any
-// pair with a convex core goes through Box2D's distance routine, in metres.
+// pair with a convex core goes through Box2D's distance routine (b2Distance, in metres), and
+// sweeps advance on it conservatively to our own contact margin. (b2ShapeCast keeps a fixed skin
+// of its own and cannot honour the margin, so it is not used.) Overlapping cores get their push
+// from the edge normals of both cores.
 namespace narrow_phase {
 
 // Moves `mover` along `motion` and stops `margin` pixels short of `target`. It is a contact only

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/math.hpp"
+
 namespace qv {
 namespace {
 
@@ -115,7 +117,7 @@ Shape Shape::polygon(const Vec2* points, size_t count) {
         Vec2 out = hull[(i + 1) % m] - hull[i];
         turned += std::atan2(static_cast<double>(in.cross(out)), static_cast<double>(in.dot(out)));
     }
-    if (std::abs(std::abs(turned) - 2.0 * 3.14159265358979323846) > 1e-3) return refused("a polygon must be convex");
+    if (std::abs(std::abs(turned) - TAU) > 1e-3) return refused("a polygon must be convex");
 
     Shape shape;
     shape.type_ = ShapeType::polygon;

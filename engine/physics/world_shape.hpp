@@ -19,8 +19,9 @@ struct WorldShape {
 
     static constexpr int MAX_POINTS = 8;
 
-    // `transform` takes shape coordinates to world pixels. A collapsed transform or a shape
-    // that is not valid gives `none`, which touches nothing.
+    // `transform` takes shape coordinates to world pixels; round shapes take the larger scale
+    // of a stretched transform. A collapsed transform or a shape that is not valid gives
+    // `none`, which touches nothing.
     static WorldShape place(const Shape& shape, const Transform2D& transform);
 
     bool is_none() const { return kind == Kind::none; }
