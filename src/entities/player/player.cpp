@@ -344,20 +344,21 @@ void Player::move_and_fire(double delta) {
         if (alive) {
             bool has_ammo = std::none_of(items_.begin(), items_.end(),
                                          [this](const auto& item) { return item->temporary_prevents_firing(*state); });
-            Vec2 forward = Vec2::from_angle(weapon_holder_->get_global_rotation());
+            // Directions are read in the weapon's frame, which the holder turned toward the aim.
+            const Vec2 forward{1.0f, 0.0f};
             if (can_fire && has_ammo) {
                 main_weapon_->shoot(delta, forward);
             } else {
                 main_weapon_->stop_shooting();
             }
             if (has_extra && has_ammo) {
-                extra_weapon_->shoot(delta, Vec2::from_angle(extra_holder_->get_global_rotation()));
+                extra_weapon_->shoot(delta, forward);
             } else {
                 extra_weapon_->stop_shooting();
             }
             ghost_weapon_->stop_shooting();
         } else {
-            ghost_weapon_->shoot(delta, Vec2::from_angle(weapon_holder_->get_global_rotation()));
+            ghost_weapon_->shoot(delta, {1.0f, 0.0f});
             main_weapon_->stop_shooting();
             extra_weapon_->stop_shooting();
         }

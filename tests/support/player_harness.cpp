@@ -1,0 +1,109 @@
+#include "support/player_harness.hpp"
+
+#include "content/catalog.hpp"
+#include "engine/input/input.hpp"
+#include "engine/resources/asset_registry.hpp"
+#include "entities/player/player.hpp"
+#include "services/game.hpp"
+#include "weapon/projectile.hpp"
+
+namespace qv::test {
+
+void RecordingEnemy::hurt(Player* player, int damage_taken, bool is_critical, int poison_damage, int fire_damage,
+                          int bleeding_damage, int additional_dot_limit, bool apply_confusion, bool apply_slow_down,
+                          bool apply_virus) {
+    hits.push_back({player, damage_taken, is_critical, poison_damage, fire_damage, bleeding_damage,
+                    additional_dot_limit, apply_confusion, apply_slow_down, apply_virus});
+    Enemy::hurt(player, damage_taken, is_critical, poison_damage, fire_damage, bleeding_damage, additional_dot_limit,
+                apply_confusion, apply_slow_down, apply_virus);
+}
+
+PlayerHarness::PlayerHarness() : services_(data_.path()), clock_(10'000) {
+    register_catalog(assets());
+    Projectile::reset_player_shot_registry();
+    services_.attach(harness_.tree());
+    // Players hold pointers to their records: the list never grows past its room.
+    services_.game().state.players.reserve(4);
+    arena_ = harness_.add(make_node<TestArena>());
+}
+
+PlayerHarness::~PlayerHarness() { Projectile::reset_player_shot_registry(); }
+
+Input& PlayerHarness::input() { return harness_.tree().system<Input>(); }
+
+Player* PlayerHarness::add_player(PlayerState record, Vec2 position) {
+    auto& players = services_.game().state.players;
+    if (players.size() >= players.capacity()) return nullptr;
+    players.push_back(std::move(record));
+    auto player = make_node<Player>();
+    player->state = &players.back();
+    player->set_position(position);
+    return arena_->add_child(std::move(player));
+}
+
+RecordingEnemy* PlayerHarness::add_enemy(Vec2 position, float radius) {
+    auto enemy = make_node<RecordingEnemy>(radius);
+    enemy->set_position(position);
+    RecordingEnemy* placed = arena_->add_child(std::move(enemy));
+    arena_->enemies.emplace_back(placed);
+    return placed;
+}
+
+void PlayerHarness::press_key(Key key) { input().handle_key(key, true); }
+
+void PlayerHarness::release_key(Key key) { input().handle_key(key, false); }
+
+void PlayerHarness::move_mouse(Vec2 position) {
+    Vec2 relative = position - input().get_mouse_position();
+    input().handle_mouse_motion(position, relative);
+}
+
+void PlayerHarness::press_mouse(Vec2 position) { input().handle_mouse_button(MouseButton::left, true, position); }
+
+void PlayerHarness::release_mouse(Vec2 position) { input().handle_mouse_button(MouseButton::left, false, position); }
+
+int PlayerHarness::connect_pad(const std::string& name) {
+    int64_t id = next_pad_id_++;
+    int device = input().handle_pad_connected(id, name);
+    pad_ids_[device] = id;
+    return device;
+}
+
+int PlayerHarness::join_pad(const std::string& name) {
+    int device = connect_pad(name);
+    pad_button(device, JoyButton::x, true);
+    pad_button(device, JoyButton::x, false);
+    return device;
+}
+
+void PlayerHarness::disconnect_pad(int device) {
+    if (auto found = pad_ids_.find(device); found != pad_ids_.end()) {
+        input().handle_pad_disconnected(found->second);
+        pad_ids_.erase(found);
+    }
+}
+
+void PlayerHarness::pad_axis(int device, JoyAxis axis, float value) { input().handle_pad_axis(pad_ids_.at(device), axis, value); }
+
+void PlayerHarness::pad_button(int device, JoyButton button, bool pressed) {
+    input().handle_pad_button(pad_ids_.at(device), button, pressed);
+}
+
+void PlayerHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        clock_.advance_msec(16);
+        harness_.tree().frame(1.0 / 60.0);
+    }
+}
+
+void PlayerHarness::step(double seconds) {
+    constexpr double FRAME = 1.0 / 60.0;
+    while (seconds > 1e-9) {
+        double delta = seconds < FRAME ? seconds : FRAME;
+        clock_.advance_msec(static_cast<uint64_t>(delta * 1000.0 + 0.5));
+        harness_.tree().frame(delta);
+        seconds -= delta;
+    }
+}
+
+}  // namespace qv::test
