@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,8 @@ public:
     Input& input();
     TestArena& arena() { return *arena_; }
     ManualClock& clock() { return clock_; }
+    // Where the game saves.
+    const std::filesystem::path& data_path() const { return data_.path(); }
     Services& services() { return services_; }
 
 private:
