@@ -223,6 +223,8 @@ void Node::propagate_ready() {
 }
 
 void Node::propagate_exit() {
+    // A child freed earlier this frame has left already.
+    if (!tree_) return;
     for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
     exit_tree();
     if (tree_) {
@@ -258,9 +260,12 @@ void Node::propagate_parent_changed() {
 
 void Node::begin_free() {
     // Phase 1: nothing of the subtree may run again.
+    // Descendants already freed this frame have had their phases.
     std::vector<Node*> subtree{this};
     for (size_t i = 0; i < subtree.size(); ++i) {
-        for (const auto& child : subtree[i]->children_) subtree.push_back(child.get());
+        for (const auto& child : subtree[i]->children_) {
+            if (!child->dying_) subtree.push_back(child.get());
+        }
     }
     for (Node* node : subtree) {
         node->dying_ = true;

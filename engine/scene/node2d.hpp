@@ -12,15 +12,25 @@ public:
     using CanvasItem::CanvasItem;
 
     Vec2 get_position() const { return position_; }
-    void set_position(Vec2 position) { position_ = position; transform_changed(); }
+    void set_position(Vec2 position) {
+        position_ = position;
+        local_.origin = position;
+        transform_changed();
+    }
     double get_rotation() const { return rotation_; }
-    void set_rotation(double radians) { rotation_ = radians; transform_changed(); }
+    void set_rotation(double radians) {
+        rotation_ = radians;
+        update_basis();
+    }
     Vec2 get_scale() const { return scale_; }
-    void set_scale(Vec2 scale) { scale_ = scale; transform_changed(); }
+    void set_scale(Vec2 scale) {
+        scale_ = scale;
+        update_basis();
+    }
     void translate(Vec2 offset) { set_position(position_ + offset); }
     void rotate(double radians) { set_rotation(rotation_ + radians); }
 
-    Transform2D get_transform() const { return Transform2D::make(rotation_, position_, scale_); }
+    const Transform2D& get_transform() const { return local_; }
     const Transform2D& get_global_transform() const;
     Vec2 get_global_position() const { return get_global_transform().origin; }
     void set_global_position(Vec2 position);
@@ -40,12 +50,18 @@ protected:
 
 private:
     void transform_changed() { mark_global_dirty(); }
+    // The local matrix is kept, so moving a node costs no sine or cosine.
+    void update_basis() {
+        local_ = Transform2D::make(rotation_, position_, scale_);
+        transform_changed();
+    }
     void mark_global_dirty();
     Node2D* parent_2d() const;
 
     Vec2 position_;
     Vec2 scale_{1.0f, 1.0f};
     double rotation_ = 0.0;
+    Transform2D local_;
     mutable Transform2D global_;
     mutable bool global_dirty_ = true;
     bool notify_transform_ = false;

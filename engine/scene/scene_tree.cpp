@@ -109,9 +109,7 @@ void SceneTree::flush_deferred() {
         if (!free_queue_.empty()) {
             std::vector<WeakRef<Node>> doomed = std::move(free_queue_);
             free_queue_.clear();
-            for (auto& ref : doomed) {
-                if (Node* node = ref.get()) free_now(node);
-            }
+            free_batch(doomed);
             worked = true;
         }
         if (!worked && deferred_.empty() && free_queue_.empty() && owned_free_queue_.empty()) break;
@@ -124,6 +122,22 @@ void SceneTree::queue_free(Node* node) {
 
 void SceneTree::queue_free_owned(std::unique_ptr<Node> node) {
     if (node) owned_free_queue_.push_back(std::move(node));
+}
+
+void SceneTree::free_batch(const std::vector<WeakRef<Node>>& doomed) {
+    std::vector<Node*> parents;
+    for (const auto& ref : doomed) {
+        Node* node = ref.get();
+        if (!node || node->dying_) continue;
+        node->begin_free();
+        if (node->parent_) parents.push_back(node->parent_);
+    }
+    // One pass per parent, so freeing thousands of shots of one layer is not quadratic. A parent
+    // that goes too takes its children with it.
+    std::erase_if(parents, [](const Node* parent) { return parent->dying_; });
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (Node* parent : parents) std::erase_if(parent->children_, [](const auto& child) { return child->dying_; });
 }
 
 void SceneTree::free_now(Node* node) {

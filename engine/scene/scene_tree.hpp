@@ -120,6 +120,7 @@ private:
     void register_group(const std::string& group, Node* node);
     void unregister_group(const std::string& group, Node* node);
     void free_now(Node* node);
+    void free_batch(const std::vector<WeakRef<Node>>& doomed);
     void advance_waits(double delta);
     void advance_timers(double delta);
     void advance_tweens(double delta);

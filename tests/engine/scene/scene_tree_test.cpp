@@ -305,3 +305,31 @@ TEST(Timer, RepeatsAndTreeTimersCanRunWhilePaused) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SceneTree, FreeingManySiblingsAtOnceKeepsTheOthersInOrder) {
+    std::vector<std::string> log;
+    test::TreeHarness harness;
+    auto* layer = harness.add(make_node<Node2D>("layer"));
+    std::vector<WeakRef<Node>> kept;
+    for (int i = 0; i < 1000; ++i) {
+        auto* child = layer->add_child(make_node<LogNode>(std::to_string(i), &log));
+        if (i % 3 == 0) kept.emplace_back(child);
+        else child->queue_free();
+    }
+    // A parent freed with some of its children queued too.
+    auto* group = harness.add(make_node<Node2D>("group"));
+    auto* inner = group->add_child(make_node<LogNode>("inner", &log));
+    inner->queue_free();
+    group->queue_free();
+    harness.frames(1);
+    ASSERT_EQ(layer->get_child_count(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(layer->get_child(i), kept[i].get());
+    EXPECT_EQ(harness.root().get_child_count(), 1u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "exit inner"), 1) << "freed once, with its parent";
+}
+
+}  // namespace
+}  // namespace qv
