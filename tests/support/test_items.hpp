@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "entities/items/base_item.hpp"
 #include "services/player_state.hpp"
 
@@ -32,6 +35,8 @@ public:
     int flag_requests = 0;
     int idle_begins = 0, idle_ends = 0, dash_begins = 0, dash_ends = 0;
     int shots = 0, hits = 0;
+    // Movement hooks in the order they ran, when set.
+    std::vector<std::string>* journal = nullptr;
 
     int get_id() const override { return stands_for; }
 
@@ -39,10 +44,10 @@ public:
     void on_obtain_in_run(Player&) override { ++obtained_in_run; }
     void modify_weapon(ModularWeapon&) override { ++weapon_changes; }
     void on_activation(Player&, ModularWeapon&) override { ++activations; }
-    void on_player_dash_begin(Player&) override { ++dash_begins; }
-    void on_player_dash_end(Player&) override { ++dash_ends; }
-    void on_player_idle_begin(Player&) override { ++idle_begins; }
-    void on_player_idle_end(Player&) override { ++idle_ends; }
+    void on_player_dash_begin(Player&) override { note(dash_begins, "dash begin"); }
+    void on_player_dash_end(Player&) override { note(dash_ends, "dash end"); }
+    void on_player_idle_begin(Player&) override { note(idle_begins, "idle begin"); }
+    void on_player_idle_end(Player&) override { note(idle_ends, "idle end"); }
     void on_projectile_shoot(Player&) override { ++shots; }
     void on_projectile_hit_enemy(Player&) override { ++hits; }
 
@@ -67,6 +72,10 @@ public:
     bool can_be_activated(const PlayerState&) const override { return !blocked; }
 
 private:
+    void note(int& count, const char* hook) {
+        ++count;
+        if (journal) journal->push_back(hook);
+    }
     bool answer(bool previous, bool mine) {
         ++flag_requests;
         return previous || mine;
