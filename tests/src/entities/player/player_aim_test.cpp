@@ -7,6 +7,8 @@
 #include "entities/player/player.hpp"
 #include "services/game.hpp"
 #include "support/player_harness.hpp"
+#include "support/test_items.hpp"
+#include "weapon/modular_weapon.hpp"
 
 namespace qv {
 namespace {
@@ -160,6 +162,50 @@ TEST_F(PlayerAimTest, FacingMirrorsTheBodyAndMovesTheHolders) {
     harness.frames(1);
     // Straight up changes no side.
     EXPECT_FLOAT_EQ(weapon->get_position().x, -5.0f);
+}
+
+TEST(PlayerFiring, EachWeaponFiresWhenItsRuleSays) {
+    struct Case {
+        const char* name;
+        bool extra_weapon;
+        bool holds_fire;
+        bool alive;
+        bool main_fires, extra_fires, ghost_fires;
+    };
+    const Case cases[] = {
+        {"alive", false, false, true, true, false, false},
+        {"alive with the extra weapon", true, false, true, true, true, false},
+        {"an item holds fire", true, true, true, false, false, false},
+        {"a ghost", true, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerHarness run;
+        PlayerState record;
+        std::vector<int64_t> ids{item_id_v<BaseHeroItem>};
+        if (c.extra_weapon) ids.push_back(item_id_v<ExtraWeaponItem>);
+        record.set_item_ids(ids);
+        if (!c.alive) record.hit_points = 0;
+        Player* player = run.add_player(record, PLAYER_1_AT);
+        if (c.holds_fire) {
+            auto item = std::make_shared<test::TestItem>();
+            item->holds_fire = true;
+            player->add_item(item);
+        }
+        int main_shots = 0, extra_shots = 0, ghost_shots = 0;
+        player->get_main_weapon().on_projectile_shoot.connect(nullptr, [&] { ++main_shots; });
+        player->get_extra_weapon().on_projectile_shoot.connect(nullptr, [&] { ++extra_shots; });
+        player->get_ghost_weapon().on_projectile_shoot.connect(nullptr, [&] { ++ghost_shots; });
+        run.press_key(Key::up);
+        run.frames(30);
+
+        EXPECT_EQ(main_shots > 0, c.main_fires);
+        EXPECT_EQ(extra_shots > 0, c.extra_fires);
+        EXPECT_EQ(ghost_shots > 0, c.ghost_fires);
+        EXPECT_EQ(player->get_node_as<Node2D>("ExtraWeapon")->is_visible(), c.extra_weapon && c.alive);
+        // Whatever fires, the holders turn to the aim.
+        EXPECT_NEAR(player->get_node_as<Node2D>("Weapon")->get_rotation(), -PI / 2, 1e-5);
+    }
 }
 
 }  // namespace

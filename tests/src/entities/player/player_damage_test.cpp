@@ -10,6 +10,7 @@
 
 #include "entities/items/item_catalog.hpp"
 #include "entities/items/item_ids.hpp"
+#include "engine/input/input.hpp"
 #include "entities/player/player.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
@@ -293,6 +294,29 @@ TEST_F(PlayerDamageTest, StandingInsideAnEnemyHurtsAgainAtEachEndOfInvulnerabili
     virused->virused = true;
     harness.step(2.0);
     EXPECT_EQ(player->state->hit_points, 4);
+}
+
+TEST_F(PlayerDamageTest, ALandedHitShakesTheScreenVibratesThePadAndTellsTheHub) {
+    int pad = harness.join_pad();
+    Player* player = harness.add_player(record_with(4, 1, 0, {item_id_v<BaseHeroItem>, item_id_v<ShieldBreakEffectItem>}));
+    test::SignalSpy<double> shakes(event_bus().shake_screen);
+    test::SignalSpy<> hurted(event_bus().player_hurted);
+    test::SignalSpy<> cleared(event_bus().destroy_all_enemy_projectiles);
+    player->hurt(1);
+    EXPECT_EQ(shakes.count(), 1u);
+    EXPECT_EQ(hurted.count(), 1u);
+    EXPECT_EQ(cleared.count(), 1u);  // the shield broke
+    EXPECT_TRUE(harness.input().get_joy_vibration_strength(pad).is_equal_approx({0.5f, 0.5f}));
+    EXPECT_DOUBLE_EQ(harness.input().get_joy_vibration_duration(pad), 0.2);
+}
+
+TEST_F(PlayerDamageTest, CoinsGrowByAThirdWithTheMoreCoinsItem) {
+    Player* plain = harness.add_player();
+    plain->add_coins(7);
+    EXPECT_EQ(game().state.coins, 7);
+    Player* rich = harness.add_player(record_with(4, 0, 0, {item_id_v<BaseHeroItem>, item_id_v<MoreCoinsItem>}));
+    rich->add_coins(7);
+    EXPECT_EQ(game().state.coins, 16);
 }
 
 }  // namespace
