@@ -121,10 +121,14 @@ public:
 
     // Items.
     const std::vector<std::shared_ptr<BaseItem>>& get_items() const { return items_; }
+    // The first held object of the class.
     BaseItem* find_item(int id) const;
     template <typename T>
     T* find_item() const {
-        return static_cast<T*>(find_item(item_id_v<T>));
+        for (const auto& item : items_) {
+            if (auto* found = dynamic_cast<T*>(item.get())) return found;
+        }
+        return nullptr;
     }
     // Takes an item; returns the item it pushed out of a slot, for the room to offer again.
     std::shared_ptr<BaseItem> add_item(std::shared_ptr<BaseItem> item);

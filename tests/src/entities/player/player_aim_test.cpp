@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/math.hpp"
+#include "engine/platform/os.hpp"
 #include "entities/items/item_ids.hpp"
 #include "entities/player/player.hpp"
 #include "services/game.hpp"
@@ -162,6 +163,30 @@ TEST_F(PlayerAimTest, FacingMirrorsTheBodyAndMovesTheHolders) {
     harness.frames(1);
     // Straight up changes no side.
     EXPECT_FLOAT_EQ(weapon->get_position().x, -5.0f);
+}
+
+TEST(PlayerTouchAim, OnATouchScreenThePlayerFiresAtTheNearestTargetAndStopsWithoutOne) {
+    OS::set_name_override("Android");
+    {
+        PlayerHarness run;
+        Player* player = run.add_player({}, PLAYER_1_AT);
+        auto* enemy = run.add_enemy({500, 200}, 10.0f);
+        int shots = 0;
+        player->get_main_weapon().on_projectile_shoot.connect(nullptr, [&] { ++shots; });
+        // The mouse means nothing here.
+        run.press_mouse({900, 400});
+        run.frames(2);
+        EXPECT_TRUE(player->get_shooting_direction().is_equal_approx({0, -1}));
+        EXPECT_GT(shots, 0);
+
+        enemy->queue_free();
+        run.frames(2);
+        int before = shots;
+        run.frames(60);
+        EXPECT_TRUE(player->get_shooting_direction().is_zero());
+        EXPECT_EQ(shots, before);
+    }
+    OS::reset_overrides();
 }
 
 TEST(PlayerFiring, EachWeaponFiresWhenItsRuleSays) {
