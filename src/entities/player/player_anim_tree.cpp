@@ -39,7 +39,8 @@ void set_scale(Node& node, Vec2 scale) {
 std::shared_ptr<Animation> blink_animation() {
     auto animation = std::make_shared<Animation>(PlayerAnimTree::BLINK_DURATION, false);
     std::vector<Animation::Key<float>> keys;
-    for (int i = 0; i <= 8; ++i) keys.push_back({i * PlayerAnimTree::BLINK_DURATION / 8.0, i % 2 == 0 ? 1.0f : 0.25f});
+    for (int i = 0; i < 8; ++i) keys.push_back({i * PlayerAnimTree::BLINK_DURATION / 8.0, i % 2 == 0 ? 0.25f : 1.0f});
+    keys.push_back({PlayerAnimTree::BLINK_DURATION, 1.0f});
     animation->add_track<float>(BODY, set_alpha, keys, true);
     return animation;
 }
