@@ -1,11 +1,8 @@
 #include "support/player_harness.hpp"
 
-#include "content/catalog.hpp"
 #include "engine/input/input.hpp"
-#include "engine/resources/asset_registry.hpp"
 #include "entities/player/player.hpp"
 #include "services/game.hpp"
-#include "weapon/projectile.hpp"
 
 namespace qv::test {
 
@@ -18,34 +15,23 @@ void RecordingEnemy::hurt(Player* player, int damage_taken, bool is_critical, in
                 apply_confusion, apply_slow_down, apply_virus);
 }
 
-PlayerHarness::PlayerHarness() : services_(data_.path()), clock_(10'000) {
-    register_catalog(assets());
-    Projectile::reset_player_shot_registry();
-    services_.attach(harness_.tree());
-    // Players hold pointers to their records: the list never grows past its room.
-    services_.game().state.players.reserve(4);
-    arena_ = harness_.add(make_node<TestArena>());
-}
-
-PlayerHarness::~PlayerHarness() { Projectile::reset_player_shot_registry(); }
-
-Input& PlayerHarness::input() { return harness_.tree().system<Input>(); }
+Input& PlayerHarness::input() { return world_.tree().system<Input>(); }
 
 Player* PlayerHarness::add_player(PlayerState record, Vec2 position) {
-    auto& players = services_.game().state.players;
+    auto& players = world_.services().game().state.players;
     if (players.size() >= players.capacity()) return nullptr;
     players.push_back(std::move(record));
     auto player = make_node<Player>();
     player->state = &players.back();
     player->set_position(position);
-    return arena_->add_child(std::move(player));
+    return world_.arena().add_child(std::move(player));
 }
 
 RecordingEnemy* PlayerHarness::add_enemy(Vec2 position, float radius) {
     auto enemy = make_node<RecordingEnemy>(radius);
     enemy->set_position(position);
-    RecordingEnemy* placed = arena_->add_child(std::move(enemy));
-    arena_->enemies.emplace_back(placed);
+    RecordingEnemy* placed = world_.arena().add_child(std::move(enemy));
+    world_.arena().enemies.emplace_back(placed);
     return placed;
 }
 
@@ -87,23 +73,6 @@ void PlayerHarness::pad_axis(int device, JoyAxis axis, float value) { input().ha
 
 void PlayerHarness::pad_button(int device, JoyButton button, bool pressed) {
     input().handle_pad_button(pad_ids_.at(device), button, pressed);
-}
-
-void PlayerHarness::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        clock_.advance_msec(16);
-        harness_.tree().frame(1.0 / 60.0);
-    }
-}
-
-void PlayerHarness::step(double seconds) {
-    constexpr double FRAME = 1.0 / 60.0;
-    while (seconds > 1e-9) {
-        double delta = seconds < FRAME ? seconds : FRAME;
-        clock_.advance_msec(static_cast<uint64_t>(delta * 1000.0 + 0.5));
-        harness_.tree().frame(delta);
-        seconds -= delta;
-    }
 }
 
 }  // namespace qv::test

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_server.hpp"
-#include "engine/audio/headless_audio.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/core/vec2.hpp"
 #include "engine/input/input_codes.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "services/player_state.hpp"
-#include "services/services.hpp"
-#include "support/test_arena.hpp"
-#include "support/tree_harness.hpp"
+#include "support/arena_world.hpp"
 
 namespace qv {
 class Input;
@@ -55,8 +50,7 @@ public:
 // with the clock following.
 class PlayerHarness {
 public:
-    PlayerHarness();
-    ~PlayerHarness();
+    PlayerHarness() = default;
     PlayerHarness(const PlayerHarness&) = delete;
     PlayerHarness& operator=(const PlayerHarness&) = delete;
 
@@ -81,26 +75,20 @@ public:
     void pad_button(int device, JoyButton button, bool pressed);
 
     // Frames of 1/60 s, physics at 60 ticks a second, the millisecond clock following.
-    void frames(int count);
+    void frames(int count) { world_.frames(count); }
     // Frames covering the span, the last one shortened.
-    void step(double seconds);
+    void step(double seconds) { world_.step(seconds); }
 
-    SceneTree& tree() { return harness_.tree(); }
+    SceneTree& tree() { return world_.tree(); }
     Input& input();
-    TestArena& arena() { return *arena_; }
-    ManualClock& clock() { return clock_; }
+    TestArena& arena() { return world_.arena(); }
+    ManualClock& clock() { return world_.clock(); }
     // Where the game saves.
-    const std::filesystem::path& data_path() const { return data_.path(); }
-    Services& services() { return services_; }
+    const std::filesystem::path& data_path() const { return world_.data_path(); }
+    Services& services() { return world_.services(); }
 
 private:
-    DataDirScope data_;
-    AudioServer audio_;
-    HeadlessAudio audio_device_{audio_};
-    Services services_;
-    ManualClock clock_;
-    TreeHarness harness_;
-    TestArena* arena_ = nullptr;
+    ArenaWorld world_;
     std::map<int, int64_t> pad_ids_;
     int64_t next_pad_id_ = 100;
 };

@@ -84,9 +84,9 @@ TEST_F(ProjectileEmitterTest, ShotsWithin150MillisecondsAreHiddenButStillDamage)
     for (const auto& shot : plan) {
         clock_.set_msec(start + shot.at_msec);
         weapon->shoot(0.0, {1, 0});
-        harness_.tree().flush_deferred();
+        tree().flush_deferred();
         hidden_flags.push_back(shots().back()->can_be_hidden);
-        harness_.tree().frame(0.02);
+        tree().frame(0.02);
     }
     EXPECT_EQ(hidden_flags, (std::vector<bool>{false, true, false}));
     frames(30);

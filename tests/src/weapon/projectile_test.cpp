@@ -133,7 +133,7 @@ TEST_F(ProjectileTest, WithoutABounceMotionTheFirstHitEndsTheShot) {
 }
 
 TEST_F(ProjectileTest, AShotMovingFarPerTickStillHitsAThinWall) {
-    harness_.tree().set_physics_ticks_per_second(30);
+    tree().set_physics_ticks_per_second(30);
     arena_->add_wall(Rect2(600, 300, 10, 200));
     auto* weapon = weapon_at({400, 400}, nullptr,
                              {"weapon/ProjectileMotions/StraightMotion", "weapon/ProjectileMotions/SpeedUpMotion"});

@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "content/catalog.hpp"
-#include "engine/audio/audio_server.hpp"
-#include "engine/audio/headless_audio.hpp"
-#include "engine/core/clock.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "entities/player/player.hpp"
 #include "services/player_state.hpp"
-#include "services/services.hpp"
-#include "support/test_arena.hpp"
-#include "support/tree_harness.hpp"
+#include "support/arena_world.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/modular_weapon.hpp"
 #include "weapon/projectile.hpp"
@@ -23,15 +17,10 @@
 
 namespace qv::test {
 
-// A walled arena with the game's services, a hand-moved clock and weapons on demand.
+// The arena world with weapons and a player record on demand.
 class WeaponFixture : public ::testing::Test {
 protected:
-    WeaponFixture() : services_(data_.path()), clock_(10'000) {
-        register_catalog(assets());
-        Projectile::reset_player_shot_registry();
-        arena_ = harness_.add(make_node<TestArena>());
-    }
-    ~WeaponFixture() override { Projectile::reset_player_shot_registry(); }
+    WeaponFixture() : arena_(&world_.arena()), clock_(world_.clock()) {}
 
     // A weapon under `parent` (the arena by default) with the basic emitter.
     ModularWeapon* make_weapon(Node* parent = nullptr, const std::string& configuration = STRAIGHT_1_CONFIGURATION,
@@ -59,22 +48,14 @@ protected:
         return list;
     }
 
-    // Frames of 1/60 s, physics at 60 ticks a second, with the clock following.
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            clock_.advance_msec(16);
-            harness_.tree().frame(1.0 / 60.0);
-        }
-    }
+    void frames(int count) { world_.frames(count); }
+    SceneTree& tree() { return world_.tree(); }
 
-    DataDirScope data_;
-    AudioServer audio_;
-    HeadlessAudio audio_device_{audio_};
-    Services services_;
-    ManualClock clock_;
-    TreeHarness harness_;
-    TestArena* arena_ = nullptr;
+    // Before the world, which players point into it from.
     PlayerState record_;
+    ArenaWorld world_;
+    TestArena* arena_;
+    ManualClock& clock_;
 };
 
 }  // namespace qv::test
