@@ -79,10 +79,12 @@ void SceneTree::physics_tick(double delta) {
 
 void SceneTree::process_frame(double delta) {
     ++frame_count_;
+    // A tween made during this frame starts with the next one.
+    size_t running_tweens = tweens_.size();
     root_->propagate_process(delta);
     advance_timers(delta);
     advance_waits(delta);
-    advance_tweens(delta);
+    advance_tweens(delta, running_tweens);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->after_process(delta);
 }
 
@@ -259,8 +261,7 @@ void SceneTree::advance_timers(double delta) {
     std::erase_if(timers_, [](const auto& timer) { return timer->fired; });
 }
 
-void SceneTree::advance_tweens(double delta) {
-    size_t count = tweens_.size();
+void SceneTree::advance_tweens(double delta, size_t count) {
     bool paused = is_paused();
     for (size_t i = 0; i < count; ++i) {
         auto tween = tweens_[i];

@@ -123,7 +123,7 @@ private:
     void free_batch(const std::vector<WeakRef<Node>>& doomed);
     void advance_waits(double delta);
     void advance_timers(double delta);
-    void advance_tweens(double delta);
+    void advance_tweens(double delta, size_t count);
     void measure_fps(double real_delta);
     bool wait_can_run(const WaitEntry& entry) const;
 

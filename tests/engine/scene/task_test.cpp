@@ -169,3 +169,25 @@ TEST(SceneTree, NodesTakenOutOfTheTreeAreFreedThroughThePhases) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(Task, ATweenMadeWhenAWaitEndsStartsWithTheNextFrame) {
+    test::TreeHarness harness;
+    auto* node = harness.add(make_node<Node2D>("n"));
+    auto fade_later = [](Node2D* self) -> Task {
+        co_await self->wait(0.1);
+        auto tween = self->create_tween();
+        tween->tween_property<Vec2>([self] { return self->get_position(); }, [self](Vec2 p) { self->set_position(p); },
+                                    Vec2{60, 0}, 1.0);
+    };
+    node->start(fade_later(node));
+    harness.tree().frame(0.1);
+    EXPECT_EQ(node->get_position().x, 0.0f) << "not moved in the frame that made it";
+    for (int i = 0; i < 5; ++i) harness.tree().frame(0.1);
+    EXPECT_NEAR(node->get_position().x, 30.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace qv
