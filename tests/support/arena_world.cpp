@@ -8,6 +8,7 @@
 namespace qv::test {
 
 ArenaWorld::ArenaWorld() : services_(data_.path()), clock_(10'000) {
+    harness_.follow_with(clock_);
     register_catalog(assets());
     Projectile::reset_player_shot_registry();
     services_.attach(harness_.tree());
@@ -17,22 +18,5 @@ ArenaWorld::ArenaWorld() : services_(data_.path()), clock_(10'000) {
 }
 
 ArenaWorld::~ArenaWorld() { Projectile::reset_player_shot_registry(); }
-
-void ArenaWorld::frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        clock_.advance_msec(16);
-        harness_.tree().frame(1.0 / 60.0);
-    }
-}
-
-void ArenaWorld::step(double seconds) {
-    constexpr double FRAME = 1.0 / 60.0;
-    while (seconds > 1e-9) {
-        double delta = seconds < FRAME ? seconds : FRAME;
-        clock_.advance_msec(static_cast<uint64_t>(delta * 1000.0 + 0.5));
-        harness_.tree().frame(delta);
-        seconds -= delta;
-    }
-}
 
 }  // namespace qv::test

@@ -19,9 +19,9 @@ public:
     ArenaWorld& operator=(const ArenaWorld&) = delete;
 
     // Frames of 1/60 s, physics at 60 ticks a second, the millisecond clock following.
-    void frames(int count);
+    void frames(int count) { harness_.frames(count); }
     // Frames covering the span, the last one shortened.
-    void step(double seconds);
+    void step(double seconds) { harness_.step(seconds); }
 
     SceneTree& tree() { return harness_.tree(); }
     TestArena& arena() { return *arena_; }

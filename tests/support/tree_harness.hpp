@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/clock.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/scene/scene_tree.hpp"
 
@@ -46,13 +47,21 @@ public:
         return tree_.root().add_child(std::move(node));
     }
 
+    // A hand-moved millisecond clock that follows the frames: whole frames move it by their
+    // delta in whole milliseconds (16 at 60 a second), a shortened frame by its rounded delta.
+    void follow_with(ManualClock& clock) { clock_ = &clock; }
+
     void frames(int count) {
-        for (int i = 0; i < count; ++i) tree_.frame(frame_delta_);
+        for (int i = 0; i < count; ++i) {
+            if (clock_) clock_->advance_msec(static_cast<uint64_t>(frame_delta_ * 1000.0));
+            tree_.frame(frame_delta_);
+        }
     }
     // Frames of the fixed delta covering the span (the last one shortened).
     void step(double seconds) {
-        while (seconds > 1e-12) {
+        while (seconds > 1e-9) {
             double delta = seconds < frame_delta_ ? seconds : frame_delta_;
+            if (clock_) clock_->advance_msec(static_cast<uint64_t>(delta * 1000.0 + 0.5));
             tree_.frame(delta);
             seconds -= delta;
         }
@@ -61,6 +70,7 @@ public:
 private:
     SceneTree tree_;
     double frame_delta_;
+    ManualClock* clock_ = nullptr;
 };
 
 }  // namespace qv::test
