@@ -14,6 +14,7 @@
 #include "services/services.hpp"
 #include "weapon/modular_weapon.hpp"
 #include "weapon/projectile_motions/sine_motion.hpp"
+#include "utils/collision_layers.hpp"
 #include "weapon/projectile_motions/homing_motion.hpp"
 
 namespace qv {
@@ -45,8 +46,8 @@ constexpr double BOUNCE_FADE_START = 0.8;
 
 Projectile::Projectile() : StaticBody("Projectile") {
     // Every shot is made as a player shot; set-up turns it into what its weapon needs.
-    set_collision_layer(layer_bit(PLAYER_SHOTS_LAYER));
-    set_collision_mask(layer_bit(WALLS_LAYER) | layer_bit(ENEMIES_LAYER));
+    set_collision_layer(layer_bit(CollisionLayers::PLAYER_SHOTS));
+    set_collision_mask(layer_bit(CollisionLayers::WALLS) | layer_bit(CollisionLayers::ENEMIES));
 }
 
 void Projectile::setup(ModularWeapon* owner, Vec2 global_position, Vec2 shot_direction, double reach, bool hidden,
@@ -110,28 +111,28 @@ void Projectile::apply_collision_kind() {
     if (!owner) return;
     Player* player = owner->player.get();
     if (player && player->is_alive()) {
-        if (_can_be_spectral() && owner->does_fire_spectral_projectiles()) set_collision_mask_value(WALLS_LAYER, false);
+        if (_can_be_spectral() && owner->does_fire_spectral_projectiles()) set_collision_mask_value(CollisionLayers::WALLS, false);
         if (player->state && player->state->has_item<DefendingProjectilesItem>()) {
-            set_collision_mask_value(ENEMY_SHOTS_LAYER, true);
-            set_collision_layer_value(PLAYERS_LAYER, true);
+            set_collision_mask_value(CollisionLayers::ENEMY_SHOTS, true);
+            set_collision_layer_value(CollisionLayers::PLAYERS, true);
         }
     } else if (owner->is_from_unvirused_enemy()) {
-        if (get_collision_layer_value(PLAYER_SHOTS_LAYER)) {
-            set_collision_layer_value(PLAYER_SHOTS_LAYER, false);
-            set_collision_layer_value(ENEMY_SHOTS_LAYER, true);
+        if (get_collision_layer_value(CollisionLayers::PLAYER_SHOTS)) {
+            set_collision_layer_value(CollisionLayers::PLAYER_SHOTS, false);
+            set_collision_layer_value(CollisionLayers::ENEMY_SHOTS, true);
         }
-        if (get_collision_mask_value(ENEMIES_LAYER)) {
-            set_collision_mask_value(ENEMIES_LAYER, false);
-            set_collision_mask_value(PLAYERS_LAYER, true);
+        if (get_collision_mask_value(CollisionLayers::ENEMIES)) {
+            set_collision_mask_value(CollisionLayers::ENEMIES, false);
+            set_collision_mask_value(CollisionLayers::PLAYERS, true);
         }
     } else {
-        if (get_collision_layer_value(ENEMY_SHOTS_LAYER)) {
-            set_collision_layer_value(ENEMY_SHOTS_LAYER, false);
-            set_collision_layer_value(PLAYER_SHOTS_LAYER, true);
+        if (get_collision_layer_value(CollisionLayers::ENEMY_SHOTS)) {
+            set_collision_layer_value(CollisionLayers::ENEMY_SHOTS, false);
+            set_collision_layer_value(CollisionLayers::PLAYER_SHOTS, true);
         }
-        if (get_collision_mask_value(PLAYERS_LAYER)) {
-            set_collision_mask_value(PLAYERS_LAYER, false);
-            set_collision_mask_value(ENEMIES_LAYER, true);
+        if (get_collision_mask_value(CollisionLayers::PLAYERS)) {
+            set_collision_mask_value(CollisionLayers::PLAYERS, false);
+            set_collision_mask_value(CollisionLayers::ENEMIES, true);
         }
     }
 }
@@ -140,7 +141,7 @@ void Projectile::_on_enemy_spectral_changed(bool spectral) {
     set_spectral_look(spectral);
     ModularWeapon* owner = weapon.get();
     if (_can_be_spectral() && owner) {
-        set_collision_mask_value(PLAYERS_LAYER, !spectral && owner->is_from_unvirused_enemy());
+        set_collision_mask_value(CollisionLayers::PLAYERS, !spectral && owner->is_from_unvirused_enemy());
     }
 }
 
@@ -259,8 +260,8 @@ void Projectile::destroy() {
 
 void Projectile::_stop_physics() {
     physics_stopped_ = true;
-    set_collision_layer_value_deferred(PLAYER_SHOTS_LAYER, false);
-    set_collision_layer_value_deferred(ENEMY_SHOTS_LAYER, false);
+    set_collision_layer_value_deferred(CollisionLayers::PLAYER_SHOTS, false);
+    set_collision_layer_value_deferred(CollisionLayers::ENEMY_SHOTS, false);
 }
 
 }  // namespace qv

@@ -15,14 +15,6 @@ class ModularWeapon;
 // collides by layers, bounces, ends by reach or time, and reports hits and misses.
 class Projectile : public StaticBody {
 public:
-    // Collision layers of the whole game.
-    static constexpr int WALLS_LAYER = 1;
-    static constexpr int PLAYERS_LAYER = 2;
-    static constexpr int ENEMY_SHOTS_LAYER = 3;
-    static constexpr int ENEMIES_LAYER = 4;
-    static constexpr int PLAYER_SHOTS_LAYER = 5;
-    static constexpr int DESTROYABLES_LAYER = 6;
-
     static constexpr int MAX_PLAYER_SHOTS = 200;
     static constexpr int MAX_PLAYER_SHOTS_LOW_FPS = 150;
     static constexpr int MAX_BOUNCES = 3;

@@ -3,6 +3,7 @@
 #include "engine/physics/shape.hpp"
 #include "services/event_bus.hpp"
 #include "services/services.hpp"
+#include "utils/collision_layers.hpp"
 #include "utils/handoff.hpp"
 
 namespace qv::test {
@@ -22,7 +23,7 @@ StaticBody* TestArena::add_wall(const Rect2& rect) {
     auto wall = make_node<StaticBody>("Wall");
     wall->set_position(rect.get_center());
     wall->add_shape(Shape::rectangle(rect.size));
-    wall->set_collision_layer(layer_bit(1));
+    wall->set_collision_layer(layer_bit(CollisionLayers::WALLS));
     wall->set_collision_mask(0);
     return add_child(std::move(wall));
 }
@@ -36,8 +37,8 @@ void TestArena::enter_tree() {
 TestEnemy::TestEnemy(float radius) {
     set_name("TestEnemy");
     add_shape(Shape::circle(radius));
-    set_collision_layer(layer_bit(4));
-    set_collision_mask(layer_bit(1));
+    set_collision_layer(layer_bit(CollisionLayers::ENEMIES));
+    set_collision_mask(layer_bit(CollisionLayers::WALLS));
 }
 
 }  // namespace qv::test

@@ -29,6 +29,7 @@
 #include "services/player_state.hpp"
 #include "services/services.hpp"
 #include "services/sounds.hpp"
+#include "utils/collision_layers.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/modular_weapon.hpp"
 #include "weapon/projectile_emitters/basic_emitter.hpp"
@@ -83,8 +84,8 @@ Player::~Player() = default;
 
 void Player::build_parts() {
     add_shape(Shape::circle(BODY_RADIUS), BODY_OFFSET);
-    set_collision_layer(layer_bit(2));
-    set_collision_mask(layer_bit(1));
+    set_collision_layer(layer_bit(CollisionLayers::PLAYERS));
+    set_collision_mask(layer_bit(CollisionLayers::WALLS));
 
     auto character = make_node<Sprite>("Character");
     character->set_hframes(BODY_FRAMES);
@@ -152,7 +153,7 @@ void Player::build_parts() {
     auto hit_box = make_node<Area>("HitBox");
     hit_box->add_shape(Shape::circle(HIT_BOX_RADIUS), HIT_BOX_OFFSET);
     hit_box->set_collision_layer(0);
-    hit_box->set_collision_mask(layer_bit(4));
+    hit_box->set_collision_mask(layer_bit(CollisionLayers::ENEMIES));
     hit_box_ = add_child(std::move(hit_box));
 
     assists_ = add_child(make_node<Node2D>("Assists"));
@@ -446,7 +447,7 @@ void Player::_set_move_state(std::string_view new_state) {
     if (new_state == move_state_) return;
     bool alive = is_alive();
     const std::string old_state = move_state_;
-    set_collision_layer_value_deferred(2, alive);
+    set_collision_layer_value_deferred(CollisionLayers::PLAYERS, alive);
     auto held = items_;
     if (new_state == IDLE) {
         dust_walk_->set_emitting(false);
@@ -462,7 +463,7 @@ void Player::_set_move_state(std::string_view new_state) {
         anim_tree_->set_dash_blend(0.0);
     } else if (new_state == DASH) {
         // Queued after the layer change above, so it wins: a dash passes enemy shots.
-        set_collision_layer_value_deferred(2, false);
+        set_collision_layer_value_deferred(CollisionLayers::PLAYERS, false);
         hit_box_->set_shape_disabled_deferred(0, true);
         anim_tree_->set_movement_blend(0.0);
         anim_tree_->set_dash_blend(1.0);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "utils/collision_layers.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
 #include "weapon/modular_weapon.hpp"
@@ -38,7 +39,7 @@ Node2D* HomingMotion::search(Projectile& projectile) {
     ModularWeapon* weapon = projectile.weapon.get();
     if (!tree || !weapon) return nullptr;
     // The side the weapon fights for now: a weapon of an enemy virused later homes on enemies.
-    uint32_t mask = layer_bit(weapon->is_from_unvirused_enemy() ? Projectile::PLAYERS_LAYER : Projectile::ENEMIES_LAYER);
+    uint32_t mask = layer_bit(weapon->is_from_unvirused_enemy() ? CollisionLayers::PLAYERS : CollisionLayers::ENEMIES);
     Vec2 origin = projectile.get_global_position();
     auto hits = tree->system<PhysicsWorld>().intersect_circle(origin, static_cast<float>(homing_radius), mask,
                                                               MAX_RESULTS);

@@ -1,6 +1,7 @@
 #include "entities/items/base_item.hpp"
 #include "entities/items/defending_projectiles_item.hpp"
 #include "services/game.hpp"
+#include "utils/collision_layers.hpp"
 #include "weapon/projectile_emitters/basic_projectile.hpp"
 #include "weapon_fixture.hpp"
 
@@ -159,12 +160,12 @@ TEST_F(ProjectileTest, ASpectralEnemysShotsPassPlayersUntilItTurnsSolid) {
     weapon->shoot(0.0, {1, 0});
     frames(1);
     Projectile* shot = shots().back();
-    EXPECT_TRUE(shot->get_collision_layer_value(Projectile::ENEMY_SHOTS_LAYER));
-    EXPECT_FALSE(shot->get_collision_layer_value(Projectile::PLAYER_SHOTS_LAYER));
-    EXPECT_FALSE(shot->get_collision_mask_value(Projectile::PLAYERS_LAYER)) << "a spectral owner's shot passes players";
-    EXPECT_FALSE(shot->get_collision_mask_value(Projectile::ENEMIES_LAYER));
+    EXPECT_TRUE(shot->get_collision_layer_value(CollisionLayers::ENEMY_SHOTS));
+    EXPECT_FALSE(shot->get_collision_layer_value(CollisionLayers::PLAYER_SHOTS));
+    EXPECT_FALSE(shot->get_collision_mask_value(CollisionLayers::PLAYERS)) << "a spectral owner's shot passes players";
+    EXPECT_FALSE(shot->get_collision_mask_value(CollisionLayers::ENEMIES));
     enemy->set_spectral(false);
-    EXPECT_TRUE(shot->get_collision_mask_value(Projectile::PLAYERS_LAYER));
+    EXPECT_TRUE(shot->get_collision_mask_value(CollisionLayers::PLAYERS));
 }
 
 TEST_F(ProjectileTest, CollisionKindFollowsTheOwner) {
@@ -184,12 +185,12 @@ TEST_F(ProjectileTest, CollisionKindFollowsTheOwner) {
     Projectile* virused_shot = nullptr;
     for (Projectile* shot : shots()) (shot->weapon.get() == player_weapon ? player_shot : virused_shot) = shot;
     ASSERT_TRUE(player_shot && virused_shot);
-    EXPECT_TRUE(player_shot->get_collision_layer_value(Projectile::PLAYER_SHOTS_LAYER));
-    EXPECT_TRUE(player_shot->get_collision_layer_value(Projectile::PLAYERS_LAYER)) << "defending shots";
-    EXPECT_TRUE(player_shot->get_collision_mask_value(Projectile::ENEMY_SHOTS_LAYER));
-    EXPECT_TRUE(virused_shot->get_collision_layer_value(Projectile::PLAYER_SHOTS_LAYER));
-    EXPECT_TRUE(virused_shot->get_collision_mask_value(Projectile::ENEMIES_LAYER));
-    EXPECT_FALSE(virused_shot->get_collision_mask_value(Projectile::PLAYERS_LAYER));
+    EXPECT_TRUE(player_shot->get_collision_layer_value(CollisionLayers::PLAYER_SHOTS));
+    EXPECT_TRUE(player_shot->get_collision_layer_value(CollisionLayers::PLAYERS)) << "defending shots";
+    EXPECT_TRUE(player_shot->get_collision_mask_value(CollisionLayers::ENEMY_SHOTS));
+    EXPECT_TRUE(virused_shot->get_collision_layer_value(CollisionLayers::PLAYER_SHOTS));
+    EXPECT_TRUE(virused_shot->get_collision_mask_value(CollisionLayers::ENEMIES));
+    EXPECT_FALSE(virused_shot->get_collision_mask_value(CollisionLayers::PLAYERS));
 }
 
 TEST_F(ProjectileTest, ASpectralPlayerShotPassesWallsAndStillHitsEnemies) {
