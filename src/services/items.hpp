@@ -35,7 +35,7 @@ constexpr std::array<int, (N + ...)> join_pools(const std::array<int, N>&... poo
 class Items {
 public:
     static constexpr std::array<ItemClass, ITEM_COUNT> ITEM_IDS_BY_CLASS = {{
-#define QV_ITEM_CLASS_ROW(id, Name) {id, #Name},
+#define QV_ITEM_CLASS_ROW(id, Name, family) {id, #Name},
         QV_ITEM_LIST(QV_ITEM_CLASS_ROW)
 #undef QV_ITEM_CLASS_ROW
     }};

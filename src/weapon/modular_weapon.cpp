@@ -11,7 +11,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "entities/assists/base_follow_assist.hpp"
 #include "entities/enemies/enemy.hpp"
-#include "entities/items/pyromaniac_item.hpp"
+#include "entities/items/item_ids.hpp"
 #include "entities/player/player.hpp"
 #include "services/player_state.hpp"
 #include "weapon/projectile_emitter.hpp"
@@ -201,7 +201,7 @@ double ModularWeapon::get_volume_db_adjustment() const {
 bool ModularWeapon::is_locked() const {
     if (can_destroy_objects || disable_unmodifiable_weapon_check) return false;
     Player* owner = player.get();
-    return owner && owner->state && owner->state->has_item(PyromaniacItem::ID);
+    return owner && owner->state && owner->state->has_item(item_id_v<PyromaniacItem>);
 }
 
 }  // namespace qv

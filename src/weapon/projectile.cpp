@@ -7,7 +7,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/tween.hpp"
 #include "entities/enemies/enemy.hpp"
-#include "entities/items/defending_projectiles_item.hpp"
+#include "entities/items/item_ids.hpp"
 #include "entities/player/player.hpp"
 #include "services/game.hpp"
 #include "services/player_state.hpp"

@@ -2,15 +2,12 @@
 
 #include "content/pictures/pictures.hpp"
 #include "engine/core/format.hpp"
-#include "entities/items/item_catalog.hpp"
 #include "entities/player/player.hpp"
 #include "services/event_bus.hpp"
 #include "services/player_state.hpp"
 #include "services/services.hpp"
 
 namespace qv {
-
-int BaseItem::get_id() const { return get_item_id(*this); }
 
 std::shared_ptr<Texture> BaseItem::get_icon(Player& /*player*/) { return get_generic_icon(); }
 

@@ -13,13 +13,15 @@ class Player;
 class Texture;
 struct PlayerState;
 
-// The base of every item: hooks that do nothing, so an item overrides only what it changes.
+// The base of every item: hooks that do nothing, so an item overrides only what it changes. An
+// item without a class of its own (a marker) is a plain `BaseItem` holding its id.
 // Items are plain objects, never placed in the arena, cheap to build and without side effects
 // when built: records and rooms create them just to ask a question. A player holds new objects
 // in every room; what must last lives in its record.
 class BaseItem : public Lifetime {
 public:
-    BaseItem() = default;
+    // An item of the catalogue answers its id; 0 stands for no item.
+    explicit BaseItem(int id = 0) : id_(id) {}
     BaseItem(const BaseItem&) = delete;
     BaseItem& operator=(const BaseItem&) = delete;
     virtual ~BaseItem() = default;
@@ -45,8 +47,7 @@ public:
     }
     bool is_charging() const { return is_charging_; }
 
-    // The id of the item's class; a class outside the catalogue answers 0.
-    virtual int get_id() const;
+    virtual int get_id() const { return id_; }
 
     // Once, when a player takes the item for good (never at the per-room rebuild).
     virtual void on_obtain(PlayerState& /*player*/) {}
@@ -98,6 +99,7 @@ public:
 private:
     Task recharge_(WeakRef<Player> player);
 
+    int id_ = 0;
     int needed_charges_ = 0;
     bool is_charging_ = false;
     TaskScope tasks_;

@@ -1,161 +1,163 @@
 #pragma once
 
-// Every item class with its id, one row each. Save files hold these ids: never change one.
-// X(id, class)
+// Every item with its id and its family, one row each. Save files hold these ids: never change one.
+// An item with behaviour of its own has its class in its family's file (`single_use` is
+// single_use_items.hpp); a marker, whose rule lives where it applies, is this row alone.
+// X(id, class, family)
 #define QV_ITEM_LIST(X) \
-    X(1, KeyItem) \
-    X(2, BombItem) \
-    X(3, KeysItem) \
-    X(4, BombsItem) \
-    X(5, CoinsItem) \
-    X(6, HeartItem) \
-    X(7, ShieldItem) \
-    X(8, HeartReceptacleItem) \
-    X(9, DamagePotionItem) \
-    X(10, FireRatePotionItem) \
-    X(11, DoTPotionItem) \
-    X(12, RangePotionItem) \
-    X(13, LuckPotionItem) \
-    X(14, CriticalDamagePotionItem) \
-    X(15, CriticalChancePotionItem) \
-    X(16, DashItem) \
-    X(17, LightningItem) \
-    X(18, LaserItem) \
-    X(19, ExplosionItem) \
-    X(20, TripleShotItem) \
-    X(21, HomingItem) \
-    X(22, QuadShotItem) \
-    X(23, ShockwaveItem) \
-    X(24, SteroidsItem) \
-    X(25, RestartFloorItem) \
-    X(26, StatDownDefenseItem) \
-    X(27, BigFireRateItem) \
-    X(28, SineItem) \
-    X(29, AllStatsUpItem) \
-    X(30, LotOfBombsItem) \
-    X(31, LotOfKeysItem) \
-    X(32, PoisonItem) \
-    X(33, FireItem) \
-    X(34, BigDoTItem) \
-    X(35, DoTBookItem) \
-    X(36, BleedingItem) \
-    X(37, InvicibilityItem) \
-    X(38, HealItem) \
-    X(39, SingleUseHomingItem) \
-    X(40, GiftItem) \
-    X(41, NoShieldBonusItem) \
-    X(42, NoHeartBonusItem) \
-    X(43, EvadeFirstBlowItem) \
-    X(44, BubbleItem) \
-    X(45, HackerItem) \
-    X(46, HeartReceptacleConverterItem) \
-    X(47, ReviveItem) \
-    X(48, DarkKeyItem) \
-    X(49, RerollItem) \
-    X(50, InfiniteBombsItem) \
-    X(51, RerollDoorsItem) \
-    X(52, SingleUseRerollItem) \
-    X(53, SingleUseRerollDoorsItem) \
-    X(54, RestartRoomItem) \
-    X(55, GrenadeLauncherItem) \
-    X(56, FireArrowItem) \
-    X(57, OrbitalItem) \
-    X(58, WaveItem) \
-    X(59, FragmentationItem) \
-    X(60, EnergyBallItem) \
-    X(61, ShieldAssistItem) \
-    X(62, ScytheAssistItem) \
-    X(63, WispAssistItem) \
-    X(64, DecoyAssistItem) \
-    X(65, SkullflameAssistItem) \
-    X(66, FrogAssistItem) \
-    X(67, BoomerangItem) \
-    X(68, LandmineItem) \
-    X(69, HeavyArmorItem) \
-    X(70, PoisonPuddleItem) \
-    X(71, MoreCoinsItem) \
-    X(72, SoulsConverterItem) \
-    X(73, DoubleDashItem) \
-    X(74, BiggerBombItem) \
-    X(75, NoHeartItem) \
-    X(76, PoisonPuddleOnImpactItem) \
-    X(77, BrokenShieldItem) \
-    X(78, AlterningItemsItem) \
-    X(79, GlitchItem) \
-    X(80, BigLuckItem) \
-    X(81, SingleUseHealItem) \
-    X(82, SpeedItem) \
-    X(83, FireRateWhenIdleItem) \
-    X(84, DamageAfterDashItem) \
-    X(85, ShockwaveOnDashItem) \
-    X(86, TheChallengeItem) \
-    X(87, LittleWispAssistItem) \
-    X(88, DiscountItem) \
-    X(89, FakeHeartsItem) \
-    X(90, BleedOnCritItem) \
-    X(91, SuperRerollItem) \
-    X(92, MixItem) \
-    X(93, SummonerItem) \
-    X(94, BatteryItem) \
-    X(95, BigBatteryItem) \
-    X(96, ExplodingSquirrelAssistItem) \
-    X(97, FlailAssistItem) \
-    X(98, RerollIntoDamageItem) \
-    X(99, KnightItem) \
-    X(100, SlowMotionItem) \
-    X(101, ConfusionItem) \
-    X(102, SlowDownItem) \
-    X(103, GhostItem) \
-    X(104, CultistItem) \
-    X(105, NoChaosItem) \
-    X(106, DroneAssistItem) \
-    X(107, VirusItem) \
-    X(108, LightningOrbItem) \
-    X(109, SlowProjectilesItem) \
-    X(110, DefendingProjectilesItem) \
-    X(111, VampireItem) \
-    X(112, TeleportItem) \
-    X(113, MirrorItem) \
-    X(114, MachineBreakerItem) \
-    X(115, SkeletonItem) \
-    X(116, ShurikenItem) \
-    X(117, BoneItem) \
-    X(118, DoTLimitIncreaseItem) \
-    X(119, BaseHeroItem) \
-    X(120, PyromaniacItem) \
-    X(121, FireDashItem) \
-    X(122, FrostShockwaveOnDashItem) \
-    X(123, ChickenAssistItem) \
-    X(124, DoubleShotItem) \
-    X(125, DivineRetributionItem) \
-    X(126, GemAssistItem) \
-    X(127, DamageWhenRichItem) \
-    X(128, SpinAttackAssistItem) \
-    X(129, BlackHoleBombItem) \
-    X(130, RubberDuckItem) \
-    X(131, BigSpeedItem) \
-    X(132, ExtraWeaponItem) \
-    X(133, BankerItem) \
-    X(134, CoinFlipItem) \
-    X(135, FakeCreditCardItem) \
-    X(136, BounceItem) \
-    X(137, GiantBeamTurretItem) \
-    X(138, NailBombItem) \
-    X(139, CrownItem) \
-    X(140, CursedSwordAssistItem) \
-    X(141, ObstacleOnDashItem) \
-    X(142, DashWithTeleportItem) \
-    X(143, VampireBatAssistItem) \
-    X(144, OverdraftAuthorizationItem) \
-    X(145, HackingFlipItem) \
-    X(146, BribeItem) \
-    X(147, KingArmorItem) \
-    X(148, KingShieldItem) \
-    X(149, KingHelmetItem) \
-    X(150, DualBlessingItem) \
-    X(151, RegenItem) \
-    X(152, SelfRepairingShieldItem) \
-    X(153, ShieldMasteryItem) \
-    X(154, ShieldBreakEffectItem) \
-    X(155, HugeBombItem) \
-    X(156, SpectralDuplicationItem)
+    X(1, KeyItem, pickup) \
+    X(2, BombItem, pickup) \
+    X(3, KeysItem, pickup) \
+    X(4, BombsItem, pickup) \
+    X(5, CoinsItem, pickup) \
+    X(6, HeartItem, pickup) \
+    X(7, ShieldItem, pickup) \
+    X(8, HeartReceptacleItem, pickup) \
+    X(9, DamagePotionItem, statistic) \
+    X(10, FireRatePotionItem, statistic) \
+    X(11, DoTPotionItem, statistic) \
+    X(12, RangePotionItem, statistic) \
+    X(13, LuckPotionItem, statistic) \
+    X(14, CriticalDamagePotionItem, statistic) \
+    X(15, CriticalChancePotionItem, statistic) \
+    X(16, DashItem, statistic) \
+    X(17, LightningItem, weapon) \
+    X(18, LaserItem, weapon) \
+    X(19, ExplosionItem, weapon) \
+    X(20, TripleShotItem, weapon) \
+    X(21, HomingItem, weapon) \
+    X(22, QuadShotItem, starting) \
+    X(23, ShockwaveItem, weapon) \
+    X(24, SteroidsItem, statistic) \
+    X(25, RestartFloorItem, single_use) \
+    X(26, StatDownDefenseItem, summoner) \
+    X(27, BigFireRateItem, statistic) \
+    X(28, SineItem, weapon) \
+    X(29, AllStatsUpItem, statistic) \
+    X(30, LotOfBombsItem, pickup) \
+    X(31, LotOfKeysItem, pickup) \
+    X(32, PoisonItem, status) \
+    X(33, FireItem, status) \
+    X(34, BigDoTItem, statistic) \
+    X(35, DoTBookItem, statistic) \
+    X(36, BleedingItem, status) \
+    X(37, InvicibilityItem, single_use) \
+    X(38, HealItem, activable) \
+    X(39, SingleUseHomingItem, single_use) \
+    X(40, GiftItem, activable) \
+    X(41, NoShieldBonusItem, statistic) \
+    X(42, NoHeartBonusItem, statistic) \
+    X(43, EvadeFirstBlowItem, summoner) \
+    X(44, BubbleItem, weapon) \
+    X(45, HackerItem, starting) \
+    X(46, HeartReceptacleConverterItem, activable) \
+    X(47, ReviveItem, summoner) \
+    X(48, DarkKeyItem, summoner) \
+    X(49, RerollItem, activable) \
+    X(50, InfiniteBombsItem, starting) \
+    X(51, RerollDoorsItem, activable) \
+    X(52, SingleUseRerollItem, single_use) \
+    X(53, SingleUseRerollDoorsItem, single_use) \
+    X(54, RestartRoomItem, single_use) \
+    X(55, GrenadeLauncherItem, weapon) \
+    X(56, FireArrowItem, weapon) \
+    X(57, OrbitalItem, weapon) \
+    X(58, WaveItem, weapon) \
+    X(59, FragmentationItem, weapon) \
+    X(60, EnergyBallItem, weapon) \
+    X(61, ShieldAssistItem, summoner) \
+    X(62, ScytheAssistItem, summoner) \
+    X(63, WispAssistItem, summoner) \
+    X(64, DecoyAssistItem, summoner) \
+    X(65, SkullflameAssistItem, summoner) \
+    X(66, FrogAssistItem, summoner) \
+    X(67, BoomerangItem, weapon) \
+    X(68, LandmineItem, weapon) \
+    X(69, HeavyArmorItem, statistic) \
+    X(70, PoisonPuddleItem, status) \
+    X(71, MoreCoinsItem, summoner) \
+    X(72, SoulsConverterItem, activable) \
+    X(73, DoubleDashItem, statistic) \
+    X(74, BiggerBombItem, weapon) \
+    X(75, NoHeartItem, starting) \
+    X(76, PoisonPuddleOnImpactItem, weapon) \
+    X(77, BrokenShieldItem, statistic) \
+    X(78, AlterningItemsItem, summoner) \
+    X(79, GlitchItem, activable) \
+    X(80, BigLuckItem, statistic) \
+    X(81, SingleUseHealItem, single_use) \
+    X(82, SpeedItem, statistic) \
+    X(83, FireRateWhenIdleItem, statistic) \
+    X(84, DamageAfterDashItem, statistic) \
+    X(85, ShockwaveOnDashItem, status) \
+    X(86, TheChallengeItem, starting) \
+    X(87, LittleWispAssistItem, summoner) \
+    X(88, DiscountItem, single_use) \
+    X(89, FakeHeartsItem, single_use) \
+    X(90, BleedOnCritItem, summoner) \
+    X(91, SuperRerollItem, activable) \
+    X(92, MixItem, summoner) \
+    X(93, SummonerItem, starting) \
+    X(94, BatteryItem, single_use) \
+    X(95, BigBatteryItem, summoner) \
+    X(96, ExplodingSquirrelAssistItem, summoner) \
+    X(97, FlailAssistItem, summoner) \
+    X(98, RerollIntoDamageItem, activable) \
+    X(99, KnightItem, starting) \
+    X(100, SlowMotionItem, activable) \
+    X(101, ConfusionItem, status) \
+    X(102, SlowDownItem, status) \
+    X(103, GhostItem, activable) \
+    X(104, CultistItem, starting) \
+    X(105, NoChaosItem, activable) \
+    X(106, DroneAssistItem, summoner) \
+    X(107, VirusItem, status) \
+    X(108, LightningOrbItem, weapon) \
+    X(109, SlowProjectilesItem, weapon) \
+    X(110, DefendingProjectilesItem, summoner) \
+    X(111, VampireItem, starting) \
+    X(112, TeleportItem, activable) \
+    X(113, MirrorItem, activable) \
+    X(114, MachineBreakerItem, statistic) \
+    X(115, SkeletonItem, starting) \
+    X(116, ShurikenItem, weapon) \
+    X(117, BoneItem, weapon) \
+    X(118, DoTLimitIncreaseItem, status) \
+    X(119, BaseHeroItem, starting) \
+    X(120, PyromaniacItem, starting) \
+    X(121, FireDashItem, summoner) \
+    X(122, FrostShockwaveOnDashItem, status) \
+    X(123, ChickenAssistItem, summoner) \
+    X(124, DoubleShotItem, weapon) \
+    X(125, DivineRetributionItem, weapon) \
+    X(126, GemAssistItem, summoner) \
+    X(127, DamageWhenRichItem, statistic) \
+    X(128, SpinAttackAssistItem, summoner) \
+    X(129, BlackHoleBombItem, weapon) \
+    X(130, RubberDuckItem, weapon) \
+    X(131, BigSpeedItem, statistic) \
+    X(132, ExtraWeaponItem, summoner) \
+    X(133, BankerItem, starting) \
+    X(134, CoinFlipItem, activable) \
+    X(135, FakeCreditCardItem, single_use) \
+    X(136, BounceItem, weapon) \
+    X(137, GiantBeamTurretItem, single_use) \
+    X(138, NailBombItem, weapon) \
+    X(139, CrownItem, summoner) \
+    X(140, CursedSwordAssistItem, summoner) \
+    X(141, ObstacleOnDashItem, status) \
+    X(142, DashWithTeleportItem, statistic) \
+    X(143, VampireBatAssistItem, summoner) \
+    X(144, OverdraftAuthorizationItem, summoner) \
+    X(145, HackingFlipItem, activable) \
+    X(146, BribeItem, summoner) \
+    X(147, KingArmorItem, summoner) \
+    X(148, KingShieldItem, summoner) \
+    X(149, KingHelmetItem, summoner) \
+    X(150, DualBlessingItem, summoner) \
+    X(151, RegenItem, single_use) \
+    X(152, SelfRepairingShieldItem, pickup) \
+    X(153, ShieldMasteryItem, statistic) \
+    X(154, ShieldBreakEffectItem, summoner) \
+    X(155, HugeBombItem, summoner) \
+    X(156, SpectralDuplicationItem, pickup)

@@ -17,7 +17,7 @@
 #include "entities/assists/base_follow_assist.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "entities/items/base_item.hpp"
-#include "entities/items/evade_first_blow_item.hpp"
+#include "entities/items/summoner_items.hpp"
 #include "entities/items/item_catalog.hpp"
 #include "entities/player/player.hpp"
 #include "entities/player/player_anim_tree.hpp"

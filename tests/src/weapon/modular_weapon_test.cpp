@@ -2,7 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "entities/items/base_item.hpp"
-#include "entities/items/pyromaniac_item.hpp"
+#include "entities/items/item_ids.hpp"
 #include "weapon/projectile_emitter.hpp"
 #include "weapon/projectile_impact.hpp"
 #include "weapon/projectile_motions/sine_motion.hpp"

@@ -1,5 +1,5 @@
 #include "entities/items/base_item.hpp"
-#include "entities/items/defending_projectiles_item.hpp"
+#include "entities/items/item_ids.hpp"
 #include "services/game.hpp"
 #include "utils/collision_layers.hpp"
 #include "weapon/projectile_emitters/basic_projectile.hpp"
