@@ -31,8 +31,9 @@ TEST(ItemCatalog, EveryIdRoundTripsThroughTheTablesAndTheFactory) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->get_id(), row.id);
         // An item with a class is built as that class (the mangled name holds it).
-        if (typeid(*item) != typeid(BaseItem)) {
-            std::string type_name = typeid(*item).name();
+        const BaseItem& object = *item;
+        if (typeid(object) != typeid(BaseItem)) {
+            std::string type_name = typeid(object).name();
             EXPECT_NE(type_name.find(std::to_string(row.name.size()) + std::string(row.name)), std::string::npos)
                 << type_name;
         }

@@ -139,7 +139,8 @@ TEST(PendingItems, EveryItemIsBuiltOrPendingNeverBoth) {
         SCOPED_TRACE(std::string(get_item_class_name(id)) + " (" + std::to_string(id) + ")");
         std::unique_ptr<BaseItem> item = create_item(id);
         ASSERT_NE(item, nullptr);
-        const bool has_class = typeid(*item) != typeid(BaseItem);
+        const BaseItem& object = *item;
+        const bool has_class = typeid(object) != typeid(BaseItem);
         const bool pending = is_pending(id);
         const bool marker = is_built_marker(id);
         if (has_class) {
