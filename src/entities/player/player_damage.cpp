@@ -205,10 +205,21 @@ void Player::hurt_enemy(int base_damage, Enemy& enemy, bool force_bleeding) {
         slowing = does_apply_slow_down();
         virus = does_apply_virus() && is_critical;
     }
-    enemy.hurt(this, static_cast<int>(damage), is_critical, poison, fire, bleeding, limit, confusion, slowing, virus);
+    enemy.hurt({.player = this,
+                .damage = static_cast<int>(damage),
+                .is_critical = is_critical,
+                .poison_damage = poison,
+                .fire_damage = fire,
+                .bleeding_damage = bleeding,
+                .additional_dot_limit = limit,
+                .apply_confusion = confusion,
+                .apply_slow_down = slowing,
+                .apply_virus = virus});
     if (force_bleeding) {
         const int stack = static_cast<int>(BLEED_BASE_DAMAGE * f);
-        for (int i = 0; i < FORCED_BLEEDING_STACKS; ++i) enemy.hurt(this, 0, false, 0, 0, stack, limit, false, false, false);
+        for (int i = 0; i < FORCED_BLEEDING_STACKS; ++i) {
+            enemy.hurt({.player = this, .bleeding_damage = stack, .additional_dot_limit = limit});
+        }
     }
 }
 
