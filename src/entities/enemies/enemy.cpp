@@ -237,6 +237,7 @@ void Enemy::_on_pattern_timer_timeout() {
 
 void Enemy::process(double delta) {
     CharacterBody::process(delta);
+    advance_fades(delta);
     if (move_state_ == DEAD) return;
     frame_step(delta);
 }
