@@ -20,6 +20,17 @@ protected:
     void ready() override;
 };
 
+// The enemy families walking, each also hit and spectral, and the status icons over enemies.
+class EnemyGallery : public Node2D {
+public:
+    static constexpr std::string_view SCENE_PATH = "content/pictures/EnemyGallery";
+
+    void draw(Canvas& canvas) override;
+
+protected:
+    void ready() override;
+};
+
 // The developer screens of this folder.
 void register_picture_scenes(AssetRegistry& assets);
 
