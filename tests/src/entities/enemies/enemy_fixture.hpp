@@ -9,7 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "content/catalog.hpp"
+#include "engine/resources/asset_registry.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "entities/assists/base_follow_assist.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
 #include "services/event_bus.hpp"
@@ -56,6 +59,27 @@ protected:
     void _on_placement() override {
         events.push_back({"placed", now});
         if (on_placement) on_placement(*this);
+    }
+};
+
+// A stand-in scene under a pending path for the length of a test; follow assists where the
+// library hands them over.
+class StandIns {
+public:
+    StandIns(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) {
+            std::string name = path;
+            name = name.substr(name.rfind('/') + 1);
+            assets().add_scene(path, [name]() -> std::unique_ptr<Node> {
+                auto node = make_node<BaseFollowAssist>();
+                node->set_name(name);
+                return node;
+            });
+        }
+    }
+    ~StandIns() {
+        assets().clear();
+        register_catalog(assets());
     }
 };
 

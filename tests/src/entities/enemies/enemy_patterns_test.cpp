@@ -18,6 +18,7 @@ namespace {
 
 using test::EnemyTest;
 using test::ScriptedEnemy;
+using test::StandIns;
 
 // Every scene the library places by path that is not built yet: the action does nothing visible
 // until its scene is registered. When one lands, take it off this list.
@@ -33,27 +34,6 @@ TEST(EnemyAssetsTest, ScenesStillToComeAreListedAndTheOthersAreRegistered) {
     for (const std::string& path : PENDING) EXPECT_FALSE(assets().has(path)) << path << " has landed: take it off the list";
     for (const char* path : {Enemy::DUST_DEATH_EFFECT, Enemy::BATTLE_END_DUST_EFFECT}) EXPECT_TRUE(assets().has(path)) << path;
 }
-
-// A stand-in scene under a pending path for the length of a test; follow assists where the
-// library hands them over.
-class StandIns {
-public:
-    StandIns(std::initializer_list<const char*> paths) {
-        for (const char* path : paths) {
-            std::string name = path;
-            name = name.substr(name.rfind('/') + 1);
-            assets().add_scene(path, [name]() -> std::unique_ptr<Node> {
-                auto node = make_node<BaseFollowAssist>();
-                node->set_name(name);
-                return node;
-            });
-        }
-    }
-    ~StandIns() {
-        assets().clear();
-        register_catalog(assets());
-    }
-};
 
 class EnemyPatternsTest : public EnemyTest {
 protected:
