@@ -302,18 +302,24 @@ TEST_F(EnemyPatternsTest, NoSecondShieldForAnEnemyVirusedOrDeadMeanwhile) {
     };
     for (const Case& c : cases) {
         auto* enemy = add_enemy({500, 400});
+        WeakRef<Enemy> alive(enemy);
         enemy->_add_shield_assists();
         harness.frames(1);
         EXPECT_EQ(enemy->get_assists().get_child_count(), 1u) << c.name;
         c.between(*enemy);
         harness.step(0.25);
         EXPECT_EQ(enemy->get_assists().get_child_count(), c.shields == 0 ? 0u : 1u) << c.name << ": faded away";
-        if (enemy->is_inside_tree() && !enemy->is_queued_for_deletion()) {
+        if (c.shields == 2) {
             harness.step(1.8);
-            if (WeakRef<Enemy>(enemy).is_valid()) {
-                EXPECT_EQ(enemy->get_assists().get_child_count(), c.shields) << c.name;
-                enemy->queue_free();
+            EXPECT_EQ(enemy->get_assists().get_child_count(), 2u) << c.name;
+            enemy->queue_free();
+        } else {
+            // Dead or not, it gets no second shield before it goes.
+            for (int i = 0; i < 120 && alive; ++i) {
+                EXPECT_LE(alive->get_assists().get_child_count(), c.shields) << c.name;
+                harness.frames(1);
             }
+            if (Enemy* still = alive.get()) still->queue_free();
         }
         harness.frames(1);
     }
