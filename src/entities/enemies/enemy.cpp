@@ -139,11 +139,6 @@ void Enemy::set_look(const std::string& picture, int frames) {
     anim_tree_->set_frame_numbers_blend(frames == 6 ? 0 : (frames == 8 ? 1 : -1));
 }
 
-Timer& Enemy::get_timer(std::string_view name) const {
-    auto* timer = get_node_as<Timer>(name);
-    return timer ? *timer : *pattern_timer_;
-}
-
 ModularWeapon* Enemy::get_weapon(std::string_view name) const { return get_node_as<ModularWeapon>(name); }
 
 ModularWeapon* Enemy::add_weapon(std::unique_ptr<ModularWeapon> weapon) {

@@ -145,7 +145,8 @@ public:
     Sprite& get_sprite() const { return *sprite_; }
     EnemyAnimTree& get_anim_tree() const { return *anim_tree_; }
     Node2D& get_assists() const { return *assists_; }
-    Timer& get_timer(std::string_view name) const;
+    // Poisonous enemies start it at placement.
+    Timer& get_poison_puddle_timer() const { return *poison_puddle_timer_; }
 
     // Handlers wired in the enemy's scene.
     void _on_pattern_timer_timeout();
@@ -294,7 +295,7 @@ private:
     Task fire_angle_task(int number, bool reverse_at_middle, WeakRef<ModularWeapon> weapon, Vec2 direction,
                          double wait_time);
     Task fire_stairs_task(int number, WeakRef<ModularWeapon> weapon, Vec2 direction, double wait_time);
-    Task long_fire_task(double duration, bool reverse_at_middle, double warning_duration);
+    Task long_fire_task(double duration, bool reverse_at_middle);
     Task long_fire_warning_task(double warning_duration);
     Task shield_assists_task();
     Task moving_skullflame_task(bool from_left, double speed_factor);

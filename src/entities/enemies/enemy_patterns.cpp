@@ -512,7 +512,7 @@ void Enemy::_long_fire(ModularWeapon* weapon, double duration, bool reverse_at_m
         long_fire_warning_ended_ = false;
         start(long_fire_warning_task(warning_duration));
     }
-    start(long_fire_task(duration, reverse_at_middle, warning_duration));
+    start(long_fire_task(duration, reverse_at_middle));
 }
 
 Task Enemy::long_fire_warning_task(double warning_duration) {
@@ -520,7 +520,7 @@ Task Enemy::long_fire_warning_task(double warning_duration) {
     long_fire_warning_ended_ = true;
 }
 
-Task Enemy::long_fire_task(double duration, bool reverse_at_middle, double /*warning_duration*/) {
+Task Enemy::long_fire_task(double duration, bool reverse_at_middle) {
     if (reverse_at_middle) {
         co_await wait(duration / 2.0);
         long_fire_reversed_ = true;

@@ -6,6 +6,7 @@
 
 #include "content/catalog.hpp"
 #include "engine/resources/asset_registry.hpp"
+#include "engine/scene/timer.hpp"
 #include "entities/assists/base_follow_assist.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "enemy_fixture.hpp"
@@ -323,6 +324,15 @@ TEST_F(EnemyPatternsTest, NoSecondShieldForAnEnemyVirusedOrDeadMeanwhile) {
         }
         harness.frames(1);
     }
+}
+
+TEST_F(EnemyPatternsTest, APoisonousEnemyDropsAPuddleUnderItselfAtEachTimeout) {
+    StandIns stand_ins{Enemy::POISON_PUDDLE};
+    auto* enemy = add_enemy({500, 400});
+    enemy->get_poison_puddle_timer().start();
+    harness.step(2.05 * Enemy::POISON_PUDDLE_PERIOD);
+    ASSERT_EQ(named(harness.arena().effects(), "PoisonPuddle"), 2u);
+    EXPECT_EQ(harness.arena().effects().get_child(0)->as_node2d()->get_position(), Vec2(500, 410));
 }
 
 TEST_F(EnemyPatternsTest, FollowingCompanionsBelongToTheEnemyAndJoinTheArena) {
