@@ -298,6 +298,24 @@ TEST_F(EnemyDamageTest, DamageOverTimeGoesOnWhileSpectralOrInvulnerable) {
     EXPECT_EQ(shielded->hit_points, shielded_hp - 40);
 }
 
+TEST_F(EnemyDamageTest, PauseHoldsTheTicksTheStatusesAndTheDeathWait) {
+    auto deaths = watch_deaths();
+    auto* ticking = sturdy({300, 300});
+    ticking->hurt({.poison_damage = 30, .apply_confusion = true});
+    auto* dying = add_enemy({700, 300});
+    const int full = ticking->hit_points;
+    dying->hurt({.damage = 100000});
+    PauseHold hold = harness.tree().hold_pause();
+    harness.step(Enemy::CONFUSION_DURATION + 1.0);
+    EXPECT_EQ(ticking->hit_points, full);
+    EXPECT_TRUE(ticking->confused);
+    EXPECT_TRUE(deaths->enemies.empty());
+    hold.release();
+    harness.step(TICK + 0.05);
+    EXPECT_EQ(ticking->hit_points, full - 30);
+    EXPECT_EQ(deaths->enemies.size(), 1u);
+}
+
 // The virus.
 
 TEST_F(EnemyDamageTest, AKillingCriticalHitWithTheVirusAnnouncesTheDeathOnce) {
