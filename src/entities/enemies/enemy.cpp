@@ -91,7 +91,8 @@ Enemy::Enemy() : CharacterBody("Enemy") {
     blink_anim_ = add_child(std::move(blink));
 
     pattern_timer_ = add_child(make_timer("PatternTimer", 1.0));
-    dot_timer_ = add_child(make_timer("DotTimer", DOT_PERIOD));
+    // Repeating, so the ticks keep their rate; it stops once every stack is empty.
+    dot_timer_ = add_child(make_timer("DotTimer", DOT_PERIOD, false));
     confusion_timer_ = add_child(make_timer("ConfusionTimer", CONFUSION_DURATION));
     confusion_resistant_timer_ = add_child(make_timer("ConfusionResistantTimer", CONFUSION_RESISTANCE_DURATION));
     slow_down_timer_ = add_child(make_timer("SlowDownTimer", SLOW_DOWN_DURATION));

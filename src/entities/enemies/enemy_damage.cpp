@@ -81,6 +81,7 @@ void Enemy::_on_dot_timer_timeout() {
     tick(_poison_stack, POISON_COLOR);
     tick(_fire_stack, FIRE_COLOR);
     tick(_bleeding_stack, BLEEDING_COLOR);
+    if (_poison_stack.empty() && _fire_stack.empty() && _bleeding_stack.empty()) dot_timer_->stop();
     refresh_status_icons();
 }
 

@@ -55,6 +55,8 @@ TEST_F(EnemyDamageTest, PoisonEntriesDealTheirSumEachTickUntilTheOldestGoes) {
     EXPECT_EQ(enemy->hit_points, full) << "nothing at the hit itself";
     std::vector<int> losses;
     int before = full;
+    // Windows from mid-period to mid-period, each holding one tick.
+    harness.step(TICK / 2.0);
     for (int tick = 0; tick < 4; ++tick) {
         harness.step(TICK);
         losses.push_back(before - enemy->hit_points);
@@ -62,6 +64,25 @@ TEST_F(EnemyDamageTest, PoisonEntriesDealTheirSumEachTickUntilTheOldestGoes) {
     }
     EXPECT_EQ(losses, (std::vector<int>{75, 50, 25, 0}));
     EXPECT_TRUE(enemy->_poison_stack.empty());
+}
+
+TEST_F(EnemyDamageTest, TicksKeepTheirRateWithFramesThatDoNotDivideThePeriod) {
+    auto* enemy = sturdy();
+    int ticks = 0;
+    enemy->hit_points_changed.connect(nullptr, [&ticks](int, int) { ++ticks; });
+    // Fifteen entries, ten kept: ten ticks, a period apart, then none.
+    for (int i = 0; i < 15; ++i) enemy->hurt({.poison_damage = 1});
+    ASSERT_EQ(enemy->_poison_stack.size(), 10u);
+    auto run = [this](double seconds) {
+        for (double t = 0.0; t < seconds; t += 1.0 / 45.0) harness.tree().frame(1.0 / 45.0);
+    };
+    run(4.5 * TICK);
+    EXPECT_EQ(ticks, 4);
+    run(6.0 * TICK);
+    EXPECT_EQ(ticks, 10);
+    run(3.0 * TICK);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_TRUE(enemy->get_node_as<Timer>("DotTimer")->is_stopped());
 }
 
 TEST_F(EnemyDamageTest, TicksGoPoisonFireBleedingWithTheirColours) {

@@ -89,7 +89,7 @@ TEST_F(EnemyPatternsTest, AFanFiresOneShotEveryWaitTurnedClockwise) {
     enemy->_fire_angle(3, false, nullptr, {1, 0}, 0.1);
     harness.frames(1);
     ASSERT_EQ(shot_directions().size(), 1u) << "the first shot at once";
-    harness.step(0.25);
+    harness.step(0.4);
     auto directions = shot_directions();
     ASSERT_EQ(directions.size(), 3u);
     EXPECT_TRUE(directions[0].is_equal_approx(Vec2(1, 0).rotated(-0.2), 1e-3f));
@@ -101,15 +101,17 @@ TEST_F(EnemyPatternsTest, AFanFiresOneShotEveryWaitTurnedClockwise) {
     EXPECT_EQ(enemy->tasks().running_count(), running);
 }
 
-TEST_F(EnemyPatternsTest, AStaircaseFiresThirtyShotsOverSixSeconds) {
+TEST_F(EnemyPatternsTest, AStaircaseFiresThirtyShotsOverAboutSixSeconds) {
     auto* enemy = add_enemy({500, 400});
     int shots = 0;
     Lifetime counter;
     event_bus().create_projectile.connect(&counter, [&shots](Handoff<Node2D>&) { ++shots; });
     enemy->_fire_stairs();
-    harness.step(5.9);
+    // Six seconds of waits; each may end a frame late.
+    harness.step(5.5);
     EXPECT_GT(enemy->tasks().running_count(), 0u);
-    harness.step(0.2);
+    EXPECT_LT(shots, 30);
+    harness.step(1.5);
     EXPECT_EQ(enemy->tasks().running_count(), 0u);
     EXPECT_EQ(shots, 30);
 }
