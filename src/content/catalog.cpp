@@ -1,5 +1,6 @@
 #include "content/catalog.hpp"
 
+#include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "entities/player/player_scenes.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
@@ -14,6 +15,7 @@ void register_catalog(AssetRegistry& assets) {
     register_projectile_motions(assets);
     register_projectile_emitters(assets);
     register_player_scenes(assets);
+    register_effect_scenes(assets);
 }
 
 }  // namespace qv

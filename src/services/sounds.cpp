@@ -38,6 +38,11 @@ void Sounds::play_basic_projectile(AudioPlayer& player, double volume_offset_db,
     play_on(player, SoundRole::shot, -30.0 + volume_offset_db, pitch);
 }
 
+void Sounds::play_explosion(AudioPlayer& player, double volume_offset_db, double pitch) {
+    if (pitch == RANDOM_PITCH) pitch = 0.4 + global_rng().randf();
+    play_on(player, SoundRole::explosion, -22.0 + volume_offset_db, pitch);
+}
+
 void Sounds::play_interaction() { play_own(SoundRole::interaction, -22.0, 1.0); }
 
 void Sounds::play_error() { play_own(SoundRole::error, -22.0, 0.7); }

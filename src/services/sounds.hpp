@@ -21,6 +21,7 @@ public:
     static constexpr int OWN_POLYPHONY = 3;
 
     void play_basic_projectile(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
+    void play_explosion(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
 
     void play_interaction();
     void play_error();

@@ -6,13 +6,9 @@
 
 namespace qv::test {
 
-void RecordingEnemy::hurt(Player* player, int damage_taken, bool is_critical, int poison_damage, int fire_damage,
-                          int bleeding_damage, int additional_dot_limit, bool apply_confusion, bool apply_slow_down,
-                          bool apply_virus) {
-    hits.push_back({player, damage_taken, is_critical, poison_damage, fire_damage, bleeding_damage,
-                    additional_dot_limit, apply_confusion, apply_slow_down, apply_virus});
-    Enemy::hurt(player, damage_taken, is_critical, poison_damage, fire_damage, bleeding_damage, additional_dot_limit,
-                apply_confusion, apply_slow_down, apply_virus);
+void RecordingEnemy::hurt(const EnemyHit& hit) {
+    hits.push_back(hit);
+    Enemy::hurt(hit);
 }
 
 Input& PlayerHarness::input() { return world_.tree().system<Input>(); }
@@ -24,7 +20,9 @@ Player* PlayerHarness::add_player(PlayerState record, Vec2 position) {
     auto player = make_node<Player>();
     player->state = &players.back();
     player->set_position(position);
-    return world_.arena().add_child(std::move(player));
+    Player* placed = world_.arena().add_child(std::move(player));
+    world_.arena().players.emplace_back(placed);
+    return placed;
 }
 
 RecordingEnemy* PlayerHarness::add_enemy(Vec2 position, float radius) {

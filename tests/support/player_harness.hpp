@@ -20,29 +20,14 @@ class Player;
 
 namespace qv::test {
 
-// A test enemy that keeps every hit it takes, with all that came with it.
+// A test enemy that keeps every hit it takes.
 class RecordingEnemy : public TestEnemy {
 public:
     using TestEnemy::TestEnemy;
 
-    struct Hit {
-        Player* player;
-        int damage;
-        bool is_critical;
-        int poison_damage;
-        int fire_damage;
-        int bleeding_damage;
-        int additional_dot_limit;
-        bool apply_confusion;
-        bool apply_slow_down;
-        bool apply_virus;
-    };
+    std::vector<EnemyHit> hits;
 
-    std::vector<Hit> hits;
-
-    void hurt(Player* player, int damage_taken, bool is_critical, int poison_damage, int fire_damage,
-              int bleeding_damage, int additional_dot_limit, bool apply_confusion, bool apply_slow_down,
-              bool apply_virus) override;
+    void hurt(const EnemyHit& hit) override;
 };
 
 // Players in a walled arena with the game's services and a headless audio output: input is fed

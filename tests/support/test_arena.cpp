@@ -1,6 +1,8 @@
 #include "test_arena.hpp"
 
 #include "engine/physics/shape.hpp"
+#include "entities/assists/base_follow_assist.hpp"
+#include "entities/player/player.hpp"
 #include "services/event_bus.hpp"
 #include "services/services.hpp"
 #include "utils/collision_layers.hpp"
@@ -12,6 +14,8 @@ TestArena::TestArena(Rect2 inner) {
     auto layer = make_node<Node2D>();
     layer->set_name("Projectiles");
     projectiles_ = add_child(std::move(layer));
+    effects_ = add_child(make_node<Node2D>("Effects"));
+    entities_ = add_child(make_node<Node2D>("Entities"));
     constexpr float T = 20.0f;
     add_wall(Rect2(inner.position.x - T, inner.position.y - T, inner.size.x + 2 * T, T));
     add_wall(Rect2(inner.position.x - T, inner.end().y, inner.size.x + 2 * T, T));
@@ -29,16 +33,25 @@ StaticBody* TestArena::add_wall(const Rect2& rect) {
 }
 
 void TestArena::enter_tree() {
+    Battlefield::enter_tree();
     event_bus().create_projectile.connect(this, [this](Handoff<Node2D>& handoff) {
         if (auto shot = handoff.take()) projectiles_->add_child_deferred(std::move(shot));
+    });
+    event_bus().create_effect.connect(this, [this](Handoff<Node2D>& handoff, Vec2 position, bool, bool) {
+        if (auto effect = handoff.take()) {
+            effect->set_position(position);
+            effects_->add_child_deferred(std::move(effect));
+        }
+    });
+    event_bus().add_follow_assist.connect(this, [this](Handoff<BaseFollowAssist>& handoff) {
+        if (auto assist = handoff.take()) entities_->add_child_deferred(std::move(assist));
     });
 }
 
 TestEnemy::TestEnemy(float radius) {
     set_name("TestEnemy");
-    add_shape(Shape::circle(radius));
-    set_collision_layer(layer_bit(CollisionLayers::ENEMIES));
-    set_collision_mask(layer_bit(CollisionLayers::WALLS));
+    set_shape(0, Shape::circle(radius));
+    set_shape_offset(0, {});
 }
 
 }  // namespace qv::test

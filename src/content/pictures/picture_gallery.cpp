@@ -14,12 +14,12 @@
 #include "engine/render/sprite.hpp"
 #include "engine/render/white_flash_material.hpp"
 #include "engine/render/spectral_material.hpp"
+#include "content/pictures/enemy_gallery.hpp"
 #include "engine/resources/asset_registry.hpp"
 
 namespace qv {
-namespace {
 
-Label* caption(Node& parent, const std::string& text, Vec2 centre, int size = 22) {
+Label* gallery_caption(Node& parent, const std::string& text, Vec2 centre, int size) {
     auto* label = parent.add_child(make_node<Label>(text));
     label->set_auto_translate(false);
     label->set_font_size(size);
@@ -32,7 +32,7 @@ Label* caption(Node& parent, const std::string& text, Vec2 centre, int size = 22
     return label;
 }
 
-Sprite* sheet_sprite(Node& parent, const std::string& picture, int frames, Vec2 position, float scale) {
+Sprite* gallery_sheet_sprite(Node& parent, const std::string& picture, int frames, Vec2 position, float scale) {
     auto* sprite = parent.add_child(make_node<Sprite>(pictures().get(picture)));
     sprite->set_hframes(frames);
     sprite->set_position(position);
@@ -48,8 +48,6 @@ Sprite* sheet_sprite(Node& parent, const std::string& picture, int frames, Vec2 
     return sprite;
 }
 
-}  // namespace
-
 void PictureGallery::ready() {
     std::vector<std::string> names;
     for (int color = 1; color <= PLAYER_COLOR_COUNT; ++color) names.push_back(format("mage_variant_%d", color));
@@ -63,8 +61,8 @@ void PictureGallery::ready() {
         light->set_color(player_color(color));
         light->set_radius(140.0f);
         light->set_energy(0.35);
-        sheet_sprite(*this, names[color - 1], 4, at, 4.0f);
-        caption(*this, names[color - 1], at + Vec2{0.0f, 110.0f});
+        gallery_sheet_sprite(*this, names[color - 1], 4, at, 4.0f);
+        gallery_caption(*this, names[color - 1], at + Vec2{0.0f, 110.0f});
     }
     const char* icons[] = {"item_82", "item_33", "item_17"};
     const char* rarities[] = {"common", "rare", "legendary"};
@@ -73,24 +71,24 @@ void PictureGallery::ready() {
         auto* icon = add_child(make_node<Sprite>(pictures().get(icons[i])));
         icon->set_position(at);
         icon->set_scale({2.5f, 2.5f});
-        caption(*this, std::string(icons[i]) + " (" + rarities[i] + ")", at + Vec2{0.0f, 95.0f});
+        gallery_caption(*this, std::string(icons[i]) + " (" + rarities[i] + ")", at + Vec2{0.0f, 95.0f});
     }
     Vec2 slime_at{1320.0f, 660.0f};
-    sheet_sprite(*this, "slime", 4, slime_at, 4.0f);
-    caption(*this, "slime", slime_at + Vec2{0.0f, 95.0f});
+    gallery_sheet_sprite(*this, "slime", 4, slime_at, 4.0f);
+    gallery_caption(*this, "slime", slime_at + Vec2{0.0f, 95.0f});
     // The same slime hit (white flash) and spectral.
-    auto* flashed = sheet_sprite(*this, "slime", 4, slime_at + Vec2{260.0f, -60.0f}, 2.0f);
+    auto* flashed = gallery_sheet_sprite(*this, "slime", 4, slime_at + Vec2{260.0f, -60.0f}, 2.0f);
     flashed->set_material(std::make_shared<WhiteFlashMaterial>(0.7f));
-    auto* ghost = sheet_sprite(*this, "slime", 4, slime_at + Vec2{260.0f, 60.0f}, 2.0f);
+    auto* ghost = gallery_sheet_sprite(*this, "slime", 4, slime_at + Vec2{260.0f, 60.0f}, 2.0f);
     ghost->set_material(std::make_shared<SpectralMaterial>());
-    caption(*this, "hit, spectral", slime_at + Vec2{260.0f, 125.0f}, 18);
+    gallery_caption(*this, "hit, spectral", slime_at + Vec2{260.0f, 125.0f}, 18);
 
     for (int i = 0; i < 6; ++i) {
         auto* shot = add_child(make_node<Sprite>(pictures().get(i % 2 == 0 ? "bullet" : "enemy_bullet")));
         shot->set_position({420.0f + i * 36.0f, 900.0f + static_cast<float>(i % 2) * 14.0f});
         shot->set_scale({2.0f, 2.0f});
     }
-    caption(*this, "bullet, enemy_bullet", {510.0f, 950.0f});
+    gallery_caption(*this, "bullet, enemy_bullet", {510.0f, 950.0f});
     auto* sparks = add_child(make_node<Particles>());
     sparks->set_position({1320.0f, 920.0f});
     sparks->set_seed(11);
@@ -120,6 +118,7 @@ void PictureGallery::draw(Canvas& canvas) {
 
 void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(PictureGallery::SCENE_PATH), [] { return make_node<PictureGallery>(); });
+    assets.add_scene(std::string(EnemyGallery::SCENE_PATH), [] { return make_node<EnemyGallery>(); });
 }
 
 }  // namespace qv

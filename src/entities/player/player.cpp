@@ -126,7 +126,8 @@ void Player::build_parts() {
     timers->add_child(make_timer("BombDropTimer", BOMB_DROP_PERIOD));
     timers->add_child(make_timer("ContiniousInteractionTimer", CONTINIOUS_INTERACTION_PERIOD));
     temp_ghost_timer_ = timers->add_child(make_timer("TempGhostTimer", 1.0));
-    timers->add_child(make_timer("PoisonPuddleTimer", POISON_PUDDLE_PERIOD, false));
+    auto* poison_puddle_timer = timers->add_child(make_timer("PoisonPuddleTimer", POISON_PUDDLE_PERIOD, false));
+    poison_puddle_timer->timeout.connect(this, &Player::_on_poison_puddle_timer_timeout);
     timers->add_child(make_timer("BloodDrainTimer", BLOOD_DRAIN_PERIOD, false));
     add_child(std::move(timers));
 

@@ -35,6 +35,10 @@ class Player : public CharacterBody {
 public:
     static constexpr const char* PATH = "entities/player/Player";
     static constexpr const char* DEATH_EFFECT_PATH = "entities/player/PlayerDeathEffect";
+    // Companions a hit may bring, and the puddle the poison-puddle timer drops, by asset path.
+    static constexpr const char* GEM_ASSIST_PATH = "entities/assists/GemAssist";
+    static constexpr const char* VAMPIRE_BAT_ASSIST_PATH = "entities/assists/VampireBatAssist";
+    static constexpr const char* POISON_PUDDLE_PATH = "effects/PoisonPuddle";
 
     static constexpr double SPEED = 230.0;
     static constexpr double DASH_SPEED = 800.0;
@@ -178,6 +182,8 @@ public:
     void _on_temp_ghost_timer_timeout();
     void _on_hit_box_body_entered(PhysicsBody& body);
     void _on_hit_box_body_exited(PhysicsBody& body);
+    void start_poison_puddle_timer();
+    void _on_poison_puddle_timer_timeout();
 
 protected:
     void ready() override;
@@ -207,6 +213,7 @@ private:
     void update_alteration_icons();
     void float_text(const std::string& text);
     void hurt_by_first_listed_enemy();
+    void spawn_hit_companions(const Enemy& enemy);
 
     // Parts the player reaches by name.
     Node2D* weapon_holder_ = nullptr;
@@ -229,6 +236,8 @@ private:
     Node2D* assists_ = nullptr;
 
     std::vector<WeakRef<Enemy>> enemies_in_collision_;
+    uint64_t last_gem_spawn_ticks_msec_ = 0;
+    uint64_t last_vampire_bat_spawn_ticks_msec_ = 0;
     Vec2 movement_direction_;
     Vec2 shooting_direction_;
     std::string move_state_;

@@ -8,10 +8,12 @@
 #include <utility>
 
 #include "effects/text_effect.hpp"
+#include "engine/core/clock.hpp"
 #include "engine/core/format.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/input/input.hpp"
+#include "engine/resources/asset_registry.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/timer.hpp"
 #include "entities/assists/base_follow_assist.hpp"
@@ -35,6 +37,8 @@ namespace {
 constexpr float PAD_HIT_VIBRATION = 0.5f;
 constexpr double PAD_HIT_VIBRATION_SECONDS = 0.2;
 constexpr int FORCED_BLEEDING_STACKS = 5;
+constexpr uint64_t GEM_SPAWN_INTERVAL_MSEC = 500;
+constexpr uint64_t VAMPIRE_BAT_SPAWN_INTERVAL_MSEC = 10000;
 
 }  // namespace
 
@@ -170,6 +174,17 @@ void Player::_on_hit_box_body_entered(PhysicsBody& body) {
     if (!enemy->is_spectral) hurt(enemy->damage);
 }
 
+// Poison puddles are ground hazards: the timer drops one under the player while the item runs it.
+void Player::start_poison_puddle_timer() {
+    if (auto* timer = get_node_as<Timer>("Timers/PoisonPuddleTimer"); timer && timer->is_stopped()) timer->start();
+}
+
+void Player::_on_poison_puddle_timer_timeout() {
+    auto puddle = assets().instantiate_as<Node2D>(POISON_PUDDLE_PATH);
+    if (!puddle) return;
+    event_bus().emit_create_effect(std::move(puddle), get_global_position() + Vec2{0.0f, 10.0f}, false);
+}
+
 void Player::_on_hit_box_body_exited(PhysicsBody& body) {
     std::erase_if(enemies_in_collision_, [&body](const WeakRef<Enemy>& entry) {
         return !entry.is_valid() || static_cast<PhysicsBody*>(entry.get()) == &body;
@@ -178,8 +193,30 @@ void Player::_on_hit_box_body_exited(PhysicsBody& body) {
 
 // Dealing damage.
 
+// A gem or a vampire bat may join the player on a hit, heading from the player to the enemy.
+void Player::spawn_hit_companions(const Enemy& enemy) {
+    if (!state) return;
+    Rng& rng = global_rng();
+    const uint64_t now = Clock::ticks_msec();
+    // A companion whose scene is not there yet cannot come.
+    if (now - last_gem_spawn_ticks_msec_ > GEM_SPAWN_INTERVAL_MSEC && state->has_item<GemAssistItem>() &&
+        assets().has(GEM_ASSIST_PATH) && rng.randf() > 0.3 && game().luck_based_randi_range(1, 9, false) == 9) {
+        last_gem_spawn_ticks_msec_ = now;
+        add_assist(assets().instantiate_as<Node2D>(GEM_ASSIST_PATH));
+    }
+    if (now - last_vampire_bat_spawn_ticks_msec_ > VAMPIRE_BAT_SPAWN_INTERVAL_MSEC &&
+        state->has_item<VampireBatAssistItem>() && assets().has(VAMPIRE_BAT_ASSIST_PATH) && rng.randf() > 0.96 &&
+        game().luck_based_randi_range(1, 3, false) >= 2) {
+        last_vampire_bat_spawn_ticks_msec_ = now;
+        add_assist(assets().instantiate_as<Node2D>(VAMPIRE_BAT_ASSIST_PATH));
+    }
+    // The gem's heading toward the enemy is given once its scene can take one.
+    (void)enemy;
+}
+
 void Player::hurt_enemy(int base_damage, Enemy& enemy, bool force_bleeding) {
     if (enemy.is_spectral) return;
+    spawn_hit_companions(enemy);
     Rng& rng = global_rng();
     double damage = base_damage * get_damage_factor() * rng.randf_range(0.9, 1.1);
     bool is_critical = false;
@@ -205,10 +242,21 @@ void Player::hurt_enemy(int base_damage, Enemy& enemy, bool force_bleeding) {
         slowing = does_apply_slow_down();
         virus = does_apply_virus() && is_critical;
     }
-    enemy.hurt(this, static_cast<int>(damage), is_critical, poison, fire, bleeding, limit, confusion, slowing, virus);
+    enemy.hurt({.player = this,
+                .damage = static_cast<int>(damage),
+                .is_critical = is_critical,
+                .poison_damage = poison,
+                .fire_damage = fire,
+                .bleeding_damage = bleeding,
+                .additional_dot_limit = limit,
+                .apply_confusion = confusion,
+                .apply_slow_down = slowing,
+                .apply_virus = virus});
     if (force_bleeding) {
         const int stack = static_cast<int>(BLEED_BASE_DAMAGE * f);
-        for (int i = 0; i < FORCED_BLEEDING_STACKS; ++i) enemy.hurt(this, 0, false, 0, 0, stack, limit, false, false, false);
+        for (int i = 0; i < FORCED_BLEEDING_STACKS; ++i) {
+            enemy.hurt({.player = this, .bleeding_damage = stack, .additional_dot_limit = limit});
+        }
     }
 }
 

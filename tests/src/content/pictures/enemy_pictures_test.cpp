@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/pictures/pictures.hpp"
+#include "engine/render/texture.hpp"
+
+namespace qv {
+namespace {
+
+// The opaque share of one frame of a sheet.
+double coverage(const Image& image, int frame, int frame_width) {
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = frame * frame_width; x < (frame + 1) * frame_width; ++x) opaque += image.get_pixel(x, y).a > 0.5f;
+    }
+    return static_cast<double>(opaque) / (frame_width * image.height());
+}
+
+TEST(EnemyPicturesTest, EveryFamilyWalksInFourFramesOfItsOwnShape) {
+    const std::vector<std::string> families = {"slime", "skeleton", "bat", "ghost", "golem", "cultist"};
+    std::vector<double> shapes;
+    for (const std::string& name : families) {
+        ASSERT_TRUE(pictures().has(name)) << name;
+        Image sheet = pictures().get(name)->get_image();
+        ASSERT_EQ(sheet.width() % 4, 0) << name;
+        const int frame = sheet.width() / 4;
+        double first = coverage(sheet, 0, frame);
+        EXPECT_GT(first, 0.05) << name << " shows something";
+        EXPECT_LT(first, 0.8) << name << " is a figure, not a block";
+        bool moves = false;
+        for (int i = 1; i < 4; ++i) moves |= std::abs(coverage(sheet, i, frame) - first) > 1e-4;
+        EXPECT_TRUE(moves) << name << ": the frames differ";
+        shapes.push_back(first);
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        for (size_t j = i + 1; j < shapes.size(); ++j) EXPECT_NE(shapes[i], shapes[j]) << families[i] << " and " << families[j];
+    }
+}
+
+TEST(EnemyPicturesTest, StatusIconsAreRoundBadges) {
+    for (const char* name : {"alteration_poison", "alteration_fire", "alteration_bleeding", "alteration_confused",
+                             "alteration_slowed_down", "alteration_virused"}) {
+        ASSERT_TRUE(pictures().has(name)) << name;
+        Image icon = pictures().get(name)->get_image();
+        EXPECT_EQ(icon.width(), 64) << name;
+        EXPECT_GT(icon.get_pixel(32, 32).a, 0.5f) << name;
+        EXPECT_LT(icon.get_pixel(1, 1).a, 0.2f) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qv
