@@ -7,6 +7,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/os.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "services/game_state_fields.hpp"
 #include "services/game_state_json.hpp"
 #include "services/items.hpp"
 
@@ -32,38 +33,12 @@ void Game::start_new_run(std::vector<PlayerState> players) {
     random_gen.randomize();
     global_rng().randomize();
 
+    // Every run field takes its fresh value; the few a run takes from elsewhere follow.
+    reset_run_fields(state, game_state_fields());
     state.game_mode = state.default_game_mode;
     state.difficulty_level = state.default_difficulty_level;
-
     state.level = 1;
-    state.run_souls = 0;
-    state.coins = 0;
-    state.nb_bombs = 0;
-    state.nb_keys = 0;
-    state.used_bombs = 0;
-    state.used_keys = 0;
-    state.used_activable_items = 0;
-    state.used_single_use_items = 0;
-    state.time_msec = 0;
-    state.nb_machines_bombed_in_run = 0;
-    state.nb_player_damages_in_room = 0;
-    state.luck_factor = 1.0;
-    state.heart_bank_machine_broken = false;
-    state.coin_bank_machine_broken = false;
-    state.gods_offended = false;
-    state.gods_defeated = false;
-    state.demon_irritated = false;
-    state.fake_credit_card_used_in_shop = false;
-    state.banker_angry = false;
-    state.banker_defeated = false;
     state.players = std::move(players);
-    state.previous_rooms.clear();
-    state.beaten_horsemen.clear();
-    state.seen_item_ids.clear();
-    state.boss_rush_selected_boss_item_ids.clear();
-    state.boss_rush_defeated_boss_indices.clear();
-    state.boss_rush_selected_boss_index = -1;
-    state.selected_boss = FinalBoss::villain;
     state.last_ticks_msec = now_msec();
 
     state.coin_deposit = std::max<int64_t>(state.coin_deposit, 0);
