@@ -12,8 +12,6 @@ ArenaWorld::ArenaWorld() : services_(data_.path()), clock_(10'000) {
     register_catalog(assets());
     Projectile::reset_player_shot_registry();
     services_.attach(harness_.tree());
-    // Players hold pointers to their records: the list never grows past its room.
-    services_.game().state.players.reserve(4);
     arena_ = harness_.add(make_node<TestArena>());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/weak_ref.hpp"
 #include "entities/items/item_ids.hpp"
 #include "entities/player/hurt_flags.hpp"
+#include "services/player_state_handle.hpp"
 
 namespace qv {
 
@@ -71,7 +72,7 @@ public:
     std::string dash_effect;
     std::string death_effect = DEATH_EFFECT_PATH;
     // The saved record of this player, owned by the run; set before placement.
-    PlayerState* state = nullptr;
+    PlayerStateHandle state;
     std::shared_ptr<BaseItem> activable_item;
     std::shared_ptr<BaseItem> single_use_item;
     int nb_enemies_blood_drain = 0;

@@ -172,7 +172,7 @@ TEST_F(ProjectileTest, CollisionKindFollowsTheOwner) {
     Player* player = make_player({100, 700});
     auto* player_weapon = weapon_at({300, 400}, player);
     player_weapon->player = player;
-    record_.add_item_id(item_id_v<DefendingProjectilesItem>);
+    record().add_item_id(item_id_v<DefendingProjectilesItem>);
     auto* enemy = arena_->add_child(make_node<test::TestEnemy>());
     enemy->set_position({800, 100});
     enemy->virused = true;
