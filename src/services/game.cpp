@@ -9,7 +9,9 @@
 #include "engine/scene/scene_tree.hpp"
 #include "services/game_state_fields.hpp"
 #include "services/game_state_json.hpp"
+#include "services/input_helper.hpp"
 #include "services/items.hpp"
+#include "services/services.hpp"
 
 namespace qv {
 namespace {
@@ -29,6 +31,7 @@ bool contains(const List& list, const Value& value) {
 Game::Game(const Items& items, Storage storage) : items_(items), storage_(std::move(storage)) { load_state(); }
 
 void Game::start_new_run(std::vector<PlayerState> players) {
+    set_new_players_accepted(false);
     reset_time_scale();
     random_gen.randomize();
     global_rng().randomize();
@@ -91,12 +94,19 @@ void Game::set_specific_level(int64_t level) {
 }
 
 void Game::quit_run() {
+    set_new_players_accepted(true);
     reset_time_scale();
     state.level = 0;
     persist_state();
 }
 
 void Game::reset_time_scale() { OS::set_time_scale(1.0); }
+
+// Pads join freely between runs only. A game of its own (outside the services) has no pads.
+void Game::set_new_players_accepted(bool accepted) {
+    Services* services = Services::current();
+    if (services && &services->game() == this) services->input_helper().accept_new_player = accepted;
+}
 
 void Game::persist_state(bool save_seed) {
     if (save_seed) state.run_seed = static_cast<int64_t>(random_gen.get_state());
