@@ -24,6 +24,7 @@ class Particles;
 class PhysicsBody;
 class PlayerAnimTree;
 class PointLight;
+class ProjectileMotion;
 class Sprite;
 class Timer;
 struct PlayerState;
@@ -204,7 +205,8 @@ private:
     template <typename Hook>
     bool first_flag(Hook hook);
     void apply_items();
-    void apply_drone_boost();
+    void add_drone_boost_homing();
+    void remove_drone_boost_homing();
     void update_alteration_icons();
     void float_text(const std::string& text);
     void hurt_by_first_listed_enemy();
@@ -238,7 +240,8 @@ private:
     bool is_invincible_ = false;
     bool is_temp_ghost_ = false;
     bool has_drone_boost_ = false;
-    bool need_to_remove_homing_after_drone_boost_ = false;
+    // The homing motion the drone boost added to the main weapon; gone with a rebuild.
+    std::weak_ptr<ProjectileMotion> drone_boost_homing_;
     int drone_zone_count_ = 0;
     bool can_toggle_spectral_enemies_ = false;
     std::vector<std::shared_ptr<BaseItem>> items_;
