@@ -164,7 +164,7 @@ TEST_F(ProjectileTest, InANarrowCorridorABouncingShotStrikesThreeTimesAndItsFour
     weapon->max_distance = 5000.0;
     weapon->shoot(0.0, {1, 0});
     frames(1);
-    Projectile* shot = shots().back();
+    WeakRef<Projectile> shot(shots().back());
     int strikes = 0, bounces = 0, impacts = 0, misses = 0;
     shot->collided.connect(nullptr, [&](Node2D*, Vec2, bool) { ++strikes; });
     shot->bounce.connect(nullptr, [&] { ++bounces; });
@@ -175,7 +175,7 @@ TEST_F(ProjectileTest, InANarrowCorridorABouncingShotStrikesThreeTimesAndItsFour
     EXPECT_EQ(strikes, 4) << "three bouncing strikes, then the hit that ends it";
     EXPECT_EQ(impacts, 1);
     EXPECT_EQ(misses, 0);
-    EXPECT_TRUE(shot->is_stopped());
+    EXPECT_FALSE(shot.is_valid()) << "freed once its impact ended";
 }
 
 TEST_F(ProjectileTest, WithoutABounceMotionTheFirstHitEndsTheShot) {
