@@ -29,6 +29,9 @@ struct EnumCount<DoorProtection> : std::integral_constant<int, DOOR_PROTECTION_C
 // The 11 languages the game speaks.
 bool is_supported_language_code(std::string_view code);
 
+// The bounds a number takes from a file stand in each row's fourth column; a number without
+// them is read as it stands, which a row gains by naming its bounds there.
+// Item ids run from 1 to the item count.
 inline constexpr Bounds<int64_t> ITEM_ID_BOUNDS{1, ITEM_COUNT};
 // An item slot: an item id, or 0 when empty.
 inline constexpr Bounds<int64_t> ITEM_SLOT_BOUNDS{1, ITEM_COUNT, true};

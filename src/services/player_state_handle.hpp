@@ -24,8 +24,6 @@ public:
     // 0 for a handle made empty.
     int get_player_number() const { return index_ + 1; }
 
-    bool operator==(const PlayerStateHandle&) const = default;
-
 private:
     explicit PlayerStateHandle(int index) : index_(index) {}
 
