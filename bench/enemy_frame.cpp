@@ -15,6 +15,7 @@
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
 #include "services/player_state.hpp"
+#include "services/player_state_handle.hpp"
 #include "services/services.hpp"
 #include "utils/collision_layers.hpp"
 #include "utils/handoff.hpp"
@@ -75,11 +76,10 @@ void run(benchmark::State& state, bool shoots) {
     wall({-20, 0, 20, 1080});
     wall({1920, 0, 20, 1080});
     auto& players = services.game().state.players;
-    players.reserve(1);
     players.emplace_back();
     players.back().hit_points = 1000000;
     auto* player = arena->add_child(make_node<Player>());
-    player->state = &players.back();
+    player->state = PlayerStateHandle::for_player_number(1);
     player->set_position({960, 540});
     arena->players.emplace_back(player);
     std::vector<Enemy*> enemies;

@@ -11,6 +11,7 @@
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
 #include "services/event_bus.hpp"
+#include "services/game.hpp"
 #include "services/player_state.hpp"
 #include "services/services.hpp"
 #include "utils/handoff.hpp"
@@ -54,9 +55,9 @@ void BM_WeaponTick(benchmark::State& state) {
         enemy->set_position({200.0f + (i % 10) * 160.0f, 150.0f + (i / 10) * 180.0f});
         arena->add_child(std::move(enemy));
     }
-    PlayerState record;
+    game().state.players.emplace_back();
     auto* player = arena->add_child(make_node<Player>());
-    player->state = &record;
+    player->state = PlayerStateHandle::for_player_number(1);
     player->set_position({960, 540});
 
     auto make_weapon = [&](Node* owner, bool players) {

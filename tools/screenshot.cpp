@@ -2,12 +2,15 @@
 //   screenshot <screen path> [frames] [out.png]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "content/catalog.hpp"
 #include "content/pictures/picture_gallery.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/screenshot.hpp"
+#include "engine/resources/asset_directory.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "engine/scene/scene_tree.hpp"
 
@@ -21,7 +24,11 @@ int main(int argc, char** argv) {
     int frames = argc > 2 ? std::atoi(argv[2]) : 60;
     std::string out = argc > 3 ? argv[3] : "screenshot.png";
 
-    TranslationServer::instance().load_directory(asset_directory() / "translations");
+    std::optional<std::filesystem::path> assets_folder = find_asset_directory();
+    if (!assets_folder || !TranslationServer::instance().load_directory(*assets_folder / "translations")) {
+        std::fprintf(stderr, "no asset folder with translations: name it in %s\n", ASSET_DIRECTORY_VARIABLE);
+        return 1;
+    }
     AssetRegistry& assets = AssetRegistry::instance();
     register_catalog(assets);
     register_picture_scenes(assets);

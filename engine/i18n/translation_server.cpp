@@ -109,14 +109,4 @@ std::vector<std::string> TranslationServer::loaded_locales() const {
     return codes;
 }
 
-std::filesystem::path asset_directory() {
-    std::error_code error;
-    for (const char* candidate : {"assets", "../assets", "../../assets"}) {
-        if (std::filesystem::is_directory(std::filesystem::path(candidate) / "translations", error)) {
-            return std::filesystem::absolute(candidate, error);
-        }
-    }
-    return std::filesystem::path(QUELVARIS_SOURCE_DIR) / "assets";
-}
-
 }  // namespace qv

@@ -49,7 +49,4 @@ private:
 // The current language's text of a key.
 inline std::string tr(std::string_view key) { return TranslationServer::instance().tr(key); }
 
-// The folder of the game's data files (translations), found beside the program or in the sources.
-std::filesystem::path asset_directory();
-
 }  // namespace qv

@@ -36,5 +36,7 @@ std::unique_ptr<PlatformBackend> make_headless_backend();
 bool platform_open_url(std::string_view url);
 std::vector<std::string> platform_preferred_languages();
 std::filesystem::path platform_user_data_dir();
+// The folder of the running program; empty when the platform cannot tell.
+std::filesystem::path platform_program_dir();
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/pictures/challenge_pictures.hpp"
 #include "engine/core/format.hpp"
 #include "services/game.hpp"
 #include "services/items.hpp"
@@ -9,10 +10,6 @@
 
 namespace qv {
 namespace {
-
-constexpr std::string_view BOSS_RUSH_ICON = "assets/textures/challenges/boss_rush.png";
-constexpr std::string_view INFINITY_ICON = "assets/textures/challenges/infinity.png";
-constexpr std::string_view DOOR_ICON = "assets/textures/challenges/door.png";
 
 template <typename Pool>
 bool pool_has(const Pool& pool, int64_t id) {
@@ -42,12 +39,13 @@ std::string_view Challenges::door_message(std::string_view key) {
 }
 
 std::string Challenges::get_challenge_icon(std::string_view key) const {
-    if (key == BOSS_RUSH_KEY) return std::string(BOSS_RUSH_ICON);
-    if (key == ENDLESS_KEY) return std::string(INFINITY_ICON);
-    if (!door_message(key).empty()) return std::string(DOOR_ICON);
+    if (key == BOSS_RUSH_KEY) return std::string(BOSS_RUSH_PICTURE);
+    if (key == ENDLESS_KEY) return std::string(INFINITY_PICTURE);
+    if (!door_message(key).empty()) return std::string(DOOR_PICTURE);
     const ChallengeRow* row = find_challenge(key);
     if (!row || row->item_id == 0) return {};
-    return format("assets/textures/items/item_%s.png", row->item_id);
+    // The item's own icon.
+    return format("item_%s", row->item_id);
 }
 
 std::string Challenges::get_challenge_object_text(std::string_view key) const {

@@ -97,6 +97,7 @@ public:
     // The challenge that unlocks each item class of CHALLENGES, by item id.
     std::map<int, std::string_view> LOCKED_ITEMS;
 
+    // The name of the picture that shows the challenge; "" for a key that is none.
     std::string get_challenge_icon(std::string_view key) const;
     std::string get_challenge_object_text(std::string_view key) const;
     std::string get_challenge_success_text(std::string_view key) const;

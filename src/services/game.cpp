@@ -7,8 +7,11 @@
 #include "engine/core/clock.hpp"
 #include "engine/platform/os.hpp"
 #include "engine/scene/scene_tree.hpp"
+#include "services/game_state_fields.hpp"
 #include "services/game_state_json.hpp"
+#include "services/input_helper.hpp"
 #include "services/items.hpp"
+#include "services/services.hpp"
 
 namespace qv {
 namespace {
@@ -28,42 +31,17 @@ bool contains(const List& list, const Value& value) {
 Game::Game(const Items& items, Storage storage) : items_(items), storage_(std::move(storage)) { load_state(); }
 
 void Game::start_new_run(std::vector<PlayerState> players) {
+    set_new_players_accepted(false);
     reset_time_scale();
     random_gen.randomize();
     global_rng().randomize();
 
+    // Every run field takes its fresh value; the few a run takes from elsewhere follow.
+    reset_run_fields(state, game_state_fields());
     state.game_mode = state.default_game_mode;
     state.difficulty_level = state.default_difficulty_level;
-
     state.level = 1;
-    state.run_souls = 0;
-    state.coins = 0;
-    state.nb_bombs = 0;
-    state.nb_keys = 0;
-    state.used_bombs = 0;
-    state.used_keys = 0;
-    state.used_activable_items = 0;
-    state.used_single_use_items = 0;
-    state.time_msec = 0;
-    state.nb_machines_bombed_in_run = 0;
-    state.nb_player_damages_in_room = 0;
-    state.luck_factor = 1.0;
-    state.heart_bank_machine_broken = false;
-    state.coin_bank_machine_broken = false;
-    state.gods_offended = false;
-    state.gods_defeated = false;
-    state.demon_irritated = false;
-    state.fake_credit_card_used_in_shop = false;
-    state.banker_angry = false;
-    state.banker_defeated = false;
     state.players = std::move(players);
-    state.previous_rooms.clear();
-    state.beaten_horsemen.clear();
-    state.seen_item_ids.clear();
-    state.boss_rush_selected_boss_item_ids.clear();
-    state.boss_rush_defeated_boss_indices.clear();
-    state.boss_rush_selected_boss_index = -1;
-    state.selected_boss = FinalBoss::villain;
     state.last_ticks_msec = now_msec();
 
     state.coin_deposit = std::max<int64_t>(state.coin_deposit, 0);
@@ -116,12 +94,19 @@ void Game::set_specific_level(int64_t level) {
 }
 
 void Game::quit_run() {
+    set_new_players_accepted(true);
     reset_time_scale();
     state.level = 0;
     persist_state();
 }
 
 void Game::reset_time_scale() { OS::set_time_scale(1.0); }
+
+// Pads join freely between runs only. A game of its own (outside the services) has no pads.
+void Game::set_new_players_accepted(bool accepted) {
+    Services* services = Services::current();
+    if (services && &services->game() == this) services->input_helper().accept_new_player = accepted;
+}
 
 void Game::persist_state(bool save_seed) {
     if (save_seed) state.run_seed = static_cast<int64_t>(random_gen.get_state());

@@ -114,6 +114,7 @@ private:
     std::optional<GameState> read_save_file();
     void repair_player_records();
     void reset_time_scale();
+    void set_new_players_accepted(bool accepted);
     Task lighten_effects_for_a_while(SceneTree* tree);
 
     const Items& items_;

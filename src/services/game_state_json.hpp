@@ -8,17 +8,16 @@
 
 namespace qv {
 
-// The text of the save file: every field by its name in record order, enums by member number,
-// maps as key-value pairs, player records nested.
+// The text of the save file, written from the record's table (game_state_fields.hpp): every
+// field by its name in record order, enums by member number, maps as key-value pairs, player
+// records nested.
 std::string game_state_to_json(const GameState& state);
 
-// Reads a save file's text. Nothing when it is not a record at all; otherwise a field that is
-// missing or of the wrong type keeps its default, and outside data is cleaned: unknown item
-// ids are dropped, enum numbers out of range take the default, the four selection slots are
-// exactly four, an unsupported language code becomes "".
+// Reads a save file's text through the same table. Nothing when it is not a record at all;
+// otherwise a field that is missing or of the wrong type keeps its default, and outside data is
+// cleaned: numbers out of their field's bounds and unknown item ids are dropped from lists and
+// keep the default elsewhere, enum numbers out of range take the default, the four selection
+// slots are exactly four, an unsupported language code becomes "".
 std::optional<GameState> game_state_from_json(std::string_view text);
-
-// The 11 languages the game speaks.
-bool is_supported_language_code(std::string_view code);
 
 }  // namespace qv

@@ -13,18 +13,13 @@
 #include "services/player_state.hpp"
 #include "services/services.hpp"
 #include "weapon/modular_weapon.hpp"
+#include "weapon/player_shot_registry.hpp"
 #include "weapon/projectile_motions/sine_motion.hpp"
 #include "utils/collision_layers.hpp"
 #include "weapon/projectile_motions/homing_motion.hpp"
 
 namespace qv {
 namespace {
-
-// The live player shots, oldest first; pruned only when over the cap.
-std::deque<WeakRef<Projectile>>& player_shots() {
-    static std::deque<WeakRef<Projectile>> shots;
-    return shots;
-}
 
 double difficulty_speed_factor(DifficultyLevel level) {
     switch (level) {
@@ -63,7 +58,7 @@ void Projectile::setup(ModularWeapon* owner, Vec2 global_position, Vec2 shot_dir
     boomerang_phase = 0;
     cached_enemy_owner_ = owner ? owner->get_enemy_owner() : nullptr;
 
-    if (owner && owner->player.is_valid() && limit_projectile_count) register_player_shot();
+    if (owner && owner->player.is_valid() && limit_projectile_count) register_player_shot(*owner);
     difficulty_speed_factor_ = difficulty_speed_factor(game().state.difficulty_level);
     if (owner) {
         has_orbital_motion_ = owner->has_motion_kind(ProjectileMotion::Kind::orbital);
@@ -83,28 +78,13 @@ void Projectile::setup(ModularWeapon* owner, Vec2 global_position, Vec2 shot_dir
     }
 }
 
-void Projectile::register_player_shot() {
-    auto& shots = player_shots();
-    shots.push_back(WeakRef<Projectile>(this));
+// The shot is not in the tree yet: it counts in its weapon's.
+void Projectile::register_player_shot(ModularWeapon& owner) {
+    SceneTree* tree = owner.get_tree();
+    if (!tree) return;
     size_t limit = game().is_full_fps ? MAX_PLAYER_SHOTS : MAX_PLAYER_SHOTS_LOW_FPS;
-    if (shots.size() <= limit) return;
-    std::erase_if(shots, [](const WeakRef<Projectile>& shot) { return !shot.is_valid(); });
-    while (shots.size() > limit) {
-        Projectile* oldest = shots.front().get();
-        shots.pop_front();
-        if (oldest && !oldest->physics_stopped_) oldest->destroy();
-    }
+    tree->system<PlayerShotRegistry>().add(*this, limit);
 }
-
-size_t Projectile::live_player_shot_count() {
-    size_t count = 0;
-    for (const auto& shot : player_shots()) {
-        if (Projectile* projectile = shot.get(); projectile && !projectile->physics_stopped_) ++count;
-    }
-    return count;
-}
-
-void Projectile::reset_player_shot_registry() { player_shots().clear(); }
 
 void Projectile::apply_collision_kind() {
     ModularWeapon* owner = weapon.get();

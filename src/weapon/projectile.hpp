@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "engine/physics/static_body.hpp"
 #include "engine/scene/signal.hpp"
 #include "engine/scene/weak_ref.hpp"
@@ -52,9 +50,6 @@ public:
     // Wave shots run the weapon's motions with rules of their own.
     virtual bool is_wave() const { return false; }
 
-    // Live player shots counted toward the cap, oldest first.
-    static size_t live_player_shot_count();
-    static void reset_player_shot_registry();
 
 protected:
     void physics_process(double delta) override;
@@ -68,7 +63,7 @@ protected:
     virtual void set_spectral_look(bool spectral);
 
 private:
-    void register_player_shot();
+    void register_player_shot(ModularWeapon& owner);
     void apply_collision_kind();
 
     Vec2 start_point_;

@@ -3,20 +3,16 @@
 #include "content/catalog.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "services/game.hpp"
-#include "weapon/projectile.hpp"
 
 namespace qv::test {
 
 ArenaWorld::ArenaWorld() : services_(data_.path()), clock_(10'000) {
     harness_.follow_with(clock_);
     register_catalog(assets());
-    Projectile::reset_player_shot_registry();
     services_.attach(harness_.tree());
-    // Players hold pointers to their records: the list never grows past its room.
-    services_.game().state.players.reserve(4);
     arena_ = harness_.add(make_node<TestArena>());
 }
 
-ArenaWorld::~ArenaWorld() { Projectile::reset_player_shot_registry(); }
+ArenaWorld::~ArenaWorld() = default;
 
 }  // namespace qv::test

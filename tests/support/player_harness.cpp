@@ -15,10 +15,10 @@ Input& PlayerHarness::input() { return world_.tree().system<Input>(); }
 
 Player* PlayerHarness::add_player(PlayerState record, Vec2 position) {
     auto& players = world_.services().game().state.players;
-    if (players.size() >= players.capacity()) return nullptr;
+    if (players.size() >= 4) return nullptr;
     players.push_back(std::move(record));
     auto player = make_node<Player>();
-    player->state = &players.back();
+    player->state = PlayerStateHandle::for_player_number(static_cast<int>(players.size()));
     player->set_position(position);
     Player* placed = world_.arena().add_child(std::move(player));
     world_.arena().players.emplace_back(placed);

@@ -37,4 +37,12 @@ std::filesystem::path platform_user_data_dir() {
     return result;
 }
 
+std::filesystem::path platform_program_dir() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
 }  // namespace qv

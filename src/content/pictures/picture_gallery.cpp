@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/palette.hpp"
 #include "content/pictures/pictures.hpp"
 #include "engine/core/format.hpp"
@@ -52,6 +53,8 @@ void PictureGallery::ready() {
     std::vector<std::string> names;
     for (int color = 1; color <= PLAYER_COLOR_COUNT; ++color) names.push_back(format("mage_variant_%d", color));
     for (const char* name : {"item_82", "item_33", "item_17", "slime", "bullet", "enemy_bullet"}) names.emplace_back(name);
+    const std::string_view challenge_icons[] = {BOSS_RUSH_PICTURE, INFINITY_PICTURE, DOOR_PICTURE};
+    for (std::string_view name : challenge_icons) names.emplace_back(name);
     pictures().preload(names);
 
     for (int color = 1; color <= PLAYER_COLOR_COUNT; ++color) {
@@ -89,8 +92,15 @@ void PictureGallery::ready() {
         shot->set_scale({2.0f, 2.0f});
     }
     gallery_caption(*this, "bullet, enemy_bullet", {510.0f, 950.0f});
+    for (int i = 0; i < 3; ++i) {
+        Vec2 at{800.0f + i * 220.0f, 890.0f};
+        auto* icon = add_child(make_node<Sprite>(pictures().get(challenge_icons[i])));
+        icon->set_position(at);
+        icon->set_scale({2.0f, 2.0f});
+        gallery_caption(*this, std::string(challenge_icons[i]), at + Vec2{0.0f, 75.0f}, 18);
+    }
     auto* sparks = add_child(make_node<Particles>());
-    sparks->set_position({1320.0f, 920.0f});
+    sparks->set_position({1560.0f, 920.0f});
     sparks->set_seed(11);
     sparks->set_amount(60);
     sparks->set_lifetime(1.2);

@@ -206,14 +206,7 @@ bool Player::is_alive() const { return state && state->is_alive() && !is_temp_gh
 
 bool Player::is_really_dead() const { return !state || !state->is_alive(); }
 
-int Player::get_player_number() const {
-    if (!state) return 1;
-    const auto& players = game().state.players;
-    for (size_t i = 0; i < players.size(); ++i) {
-        if (&players[i] == state) return static_cast<int>(i) + 1;
-    }
-    return 1;
-}
+int Player::get_player_number() const { return state ? state.get_player_number() : 1; }
 
 Battlefield* Player::_get_battlefield() {
     if (Battlefield* cached = battlefield_.get()) return cached;

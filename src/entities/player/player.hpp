@@ -10,6 +10,7 @@
 #include "engine/scene/weak_ref.hpp"
 #include "entities/items/item_ids.hpp"
 #include "entities/player/hurt_flags.hpp"
+#include "services/player_state_handle.hpp"
 
 namespace qv {
 
@@ -23,6 +24,7 @@ class Particles;
 class PhysicsBody;
 class PlayerAnimTree;
 class PointLight;
+class ProjectileMotion;
 class Sprite;
 class Timer;
 struct PlayerState;
@@ -75,7 +77,7 @@ public:
     std::string dash_effect;
     std::string death_effect = DEATH_EFFECT_PATH;
     // The saved record of this player, owned by the run; set before placement.
-    PlayerState* state = nullptr;
+    PlayerStateHandle state;
     std::shared_ptr<BaseItem> activable_item;
     std::shared_ptr<BaseItem> single_use_item;
     int nb_enemies_blood_drain = 0;
@@ -209,7 +211,8 @@ private:
     template <typename Hook>
     bool first_flag(Hook hook);
     void apply_items();
-    void apply_drone_boost();
+    void add_drone_boost_homing();
+    void remove_drone_boost_homing();
     void update_alteration_icons();
     void float_text(const std::string& text);
     void hurt_by_first_listed_enemy();
@@ -246,7 +249,8 @@ private:
     bool is_invincible_ = false;
     bool is_temp_ghost_ = false;
     bool has_drone_boost_ = false;
-    bool need_to_remove_homing_after_drone_boost_ = false;
+    // The homing motion the drone boost added to the main weapon; gone with a rebuild.
+    std::weak_ptr<ProjectileMotion> drone_boost_homing_;
     int drone_zone_count_ = 0;
     bool can_toggle_spectral_enemies_ = false;
     std::vector<std::shared_ptr<BaseItem>> items_;

@@ -2,6 +2,7 @@
 // activable and single-use ones, and their status icons.
 
 #include <algorithm>
+#include <utility>
 
 #include "entities/items/base_item.hpp"
 #include "entities/items/item_catalog.hpp"
@@ -241,7 +242,7 @@ void Player::update_items_effects() {
     items_.clear();
     apply_items();
     // The weapon lost the drone's homing with its motions.
-    if (drone_zone_count_ > 0) need_to_remove_homing_after_drone_boost_ = main_weapon_->add_motion(HomingMotion::PATH, true);
+    if (drone_zone_count_ > 0) add_drone_boost_homing();
     // A recharge in progress belonged to the object just replaced.
     if (activable_item) activable_item->start_charging_if_needed(*this);
     event_bus().update_battlefield_ui.emit();
@@ -272,7 +273,7 @@ void Player::use_single_use_item() {
     ++game().state.used_single_use_items;
     sounds().play_interaction();
     // The homing it gives stays for the room, even after the drone's boost ends.
-    if (item->get_id() == item_id_v<SingleUseHomingItem>) need_to_remove_homing_after_drone_boost_ = false;
+    if (item->get_id() == item_id_v<SingleUseHomingItem>) drone_boost_homing_.reset();
     state->single_use_item_id = 0;
     item->on_activation(*this, *main_weapon_);
     if (single_use_item == item) single_use_item.reset();
@@ -282,13 +283,27 @@ void Player::use_single_use_item() {
 void Player::enable_drone_boost() {
     if (++drone_zone_count_ != 1) return;
     has_drone_boost_ = true;
-    need_to_remove_homing_after_drone_boost_ = main_weapon_->add_motion(HomingMotion::PATH, true);
+    add_drone_boost_homing();
 }
 
 void Player::disable_drone_boost() {
     if (drone_zone_count_ == 0 || --drone_zone_count_ > 0) return;
     has_drone_boost_ = false;
-    if (std::exchange(need_to_remove_homing_after_drone_boost_, false)) main_weapon_->remove_motion(HomingMotion::PATH);
+    remove_drone_boost_homing();
+}
+
+// A locked weapon takes no motion, and then the boost has none to take back.
+void Player::add_drone_boost_homing() {
+    drone_boost_homing_.reset();
+    if (main_weapon_->add_motion(HomingMotion::PATH, true)) drone_boost_homing_ = main_weapon_->projectile_motions.back();
+}
+
+// Only the motion the boost added: a homing an item gave stays.
+void Player::remove_drone_boost_homing() {
+    std::shared_ptr<ProjectileMotion> added = std::exchange(drone_boost_homing_, {}).lock();
+    if (!added) return;
+    auto& motions = main_weapon_->projectile_motions;
+    if (auto found = std::find(motions.begin(), motions.end(), added); found != motions.end()) motions.erase(found);
 }
 
 // Status icons.

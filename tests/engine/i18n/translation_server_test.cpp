@@ -3,6 +3,7 @@
 #include "engine/i18n/csv.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/platform/os.hpp"
+#include "support/test_assets.hpp"
 
 namespace qv {
 namespace {
@@ -54,7 +55,7 @@ TEST(TranslationServer, DeviceLanguageIsEnglishWhenTheDeviceNamesNone) {
 
 TEST(TranslationServer, ShippedTablesLoadWithEnglishColumn) {
     TranslationServer server;
-    ASSERT_TRUE(server.load_directory(asset_directory() / "translations"));
+    ASSERT_TRUE(server.load_directory(test::asset_directory() / "translations"));
     auto locales = server.loaded_locales();
     EXPECT_NE(std::find(locales.begin(), locales.end(), "en"), locales.end());
 }

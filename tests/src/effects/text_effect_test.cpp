@@ -4,6 +4,7 @@
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/material.hpp"
+#include "support/test_assets.hpp"
 #include "support/tree_harness.hpp"
 
 namespace qv {
@@ -19,7 +20,7 @@ TEST(TextEffect, FontSizeIsBroughtDownToEven) {
 }
 
 TEST(TextEffect, ShowsATranslatedOutlinedLabelCentredOnItsOriginAndRises) {
-    TranslationServer::instance().load_directory(asset_directory() / "translations");
+    TranslationServer::instance().load_directory(test::asset_directory() / "translations");
     test::TreeHarness harness(0.05);
     auto effect = make_node<TextEffect>("NOT_ENOUGH_COINS", 0.8, Color::GOLD, 25);
     effect->outline_color = Color::RED;

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "content/pictures/pictures.hpp"
+#include "engine/core/format.hpp"
 #include "services/game.hpp"
 #include "services/items.hpp"
 #include "services/services.hpp"
@@ -35,7 +37,7 @@ TEST(Challenges, LockedItemsComeFromTheTableAndNeverHoldTheFreeCharacters) {
     EXPECT_EQ(challenges.LOCKED_ITEMS.count(item_id_v<PyromaniacItem>), 0u);
     // Every chained room's key is a door key.
     for (const LockedDoorRow& row : Challenges::LOCKED_DOORS) {
-        EXPECT_EQ(challenges.get_challenge_icon(row.key), "assets/textures/challenges/door.png") << row.key;
+        EXPECT_EQ(challenges.get_challenge_icon(row.key), "challenge_door") << row.key;
     }
 }
 
@@ -47,13 +49,13 @@ TEST(Challenges, TextsAndIconsByKind) {
         const char* icon;
     };
     const Case cases[] = {
-        {"CHALLENGE_1", "ITEM_UNLOCKED", "ITEM_156", "assets/textures/items/item_156.png"},
-        {"CHALLENGE_2", "CHARACTER_UNLOCKED", "ITEM_75", "assets/textures/items/item_75.png"},
-        {"CHALLENGE_7", "ITEM_UNLOCKED", "ITEM_38", "assets/textures/items/item_38.png"},
-        {"CHALLENGE_24", "TRIAL_DOOR_OPENED", "TRIAL_DOOR_OPENED", "assets/textures/challenges/door.png"},
-        {"CHALLENGE_13", "HELL_DOOR_OPENED", "HELL_DOOR_OPENED", "assets/textures/challenges/door.png"},
-        {"CHALLENGE_28", "BOSS_RUSH_MODE_UNLOCKED", "BOSS_RUSH_MODE_UNLOCKED", "assets/textures/challenges/boss_rush.png"},
-        {"CHALLENGE_33", "ENDLESS_MODE_UNLOCKED", "ENDLESS_MODE_UNLOCKED", "assets/textures/challenges/infinity.png"},
+        {"CHALLENGE_1", "ITEM_UNLOCKED", "ITEM_156", "item_156"},
+        {"CHALLENGE_2", "CHARACTER_UNLOCKED", "ITEM_75", "item_75"},
+        {"CHALLENGE_7", "ITEM_UNLOCKED", "ITEM_38", "item_38"},
+        {"CHALLENGE_24", "TRIAL_DOOR_OPENED", "TRIAL_DOOR_OPENED", "challenge_door"},
+        {"CHALLENGE_13", "HELL_DOOR_OPENED", "HELL_DOOR_OPENED", "challenge_door"},
+        {"CHALLENGE_28", "BOSS_RUSH_MODE_UNLOCKED", "BOSS_RUSH_MODE_UNLOCKED", "challenge_boss_rush"},
+        {"CHALLENGE_33", "ENDLESS_MODE_UNLOCKED", "ENDLESS_MODE_UNLOCKED", "challenge_infinity"},
         {"CHALLENGE_8", "", "", ""},
     };
     Challenges challenges;
@@ -62,6 +64,20 @@ TEST(Challenges, TextsAndIconsByKind) {
         EXPECT_EQ(challenges.get_challenge_object_text(c.key), c.object) << c.key;
         EXPECT_EQ(challenges.get_challenge_icon(c.key), c.icon) << c.key;
     }
+}
+
+TEST(Challenges, EveryIconIsAPictureTheGameDraws) {
+    Challenges challenges;
+    for (const ChallengeRow& row : Challenges::CHALLENGES) {
+        std::string icon = challenges.get_challenge_icon(row.key);
+        if (row.item_id != 0) {
+            // Item icons go by the name every item picture has.
+            EXPECT_EQ(icon, format("item_%d", row.item_id)) << row.key;
+        } else {
+            EXPECT_TRUE(pictures().has(icon)) << row.key << ": " << icon;
+        }
+    }
+    EXPECT_TRUE(pictures().has("item_82")) << "item pictures are named so";
 }
 
 TEST(Challenges, CountsReadTheCurrentRecord) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/clock.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/os.hpp"
+#include "services/input_helper.hpp"
 #include "services/game_state_json.hpp"
 #include "services/services.hpp"
 #include "support/tree_harness.hpp"
@@ -74,6 +76,30 @@ TEST_F(GameTest, ANewRunResetsTheRunAndSaves) {
     EXPECT_EQ(state.initial_players[0].item_ids(), state.players[0].item_ids());
     EXPECT_EQ(saved().level, 1);
     EXPECT_EQ(saved().run_seed, static_cast<int64_t>(game().random_gen.get_state()));
+}
+
+TEST_F(GameTest, NewPadsMayNotJoinDuringARunAndMayAgainAfterIt) {
+    Services services;
+    services.attach(harness_.tree());
+    Input& input = harness_.tree().system<Input>();
+    auto tap = [&](int64_t pad) {
+        input.handle_pad_button(pad, JoyButton::x, true);
+        input.handle_pad_button(pad, JoyButton::x, false);
+    };
+    int first = input.handle_pad_connected(501, "pad a");
+    tap(501);
+    ASSERT_EQ(input_helper().player_joypads, (std::vector<int>{first}));
+
+    game().start_new_run({player_with({item_id_v<QuadShotItem>})});
+    EXPECT_FALSE(input_helper().accept_new_player);
+    int second = input.handle_pad_connected(502, "pad b");
+    tap(502);
+    EXPECT_EQ(input_helper().player_joypads, (std::vector<int>{first})) << "the run's one player has its pad";
+
+    game().quit_run();
+    EXPECT_TRUE(input_helper().accept_new_player);
+    tap(502);
+    EXPECT_EQ(input_helper().player_joypads, (std::vector<int>{first, second}));
 }
 
 TEST_F(GameTest, BossRushGiftsComeAfterTheInitialCopies) {

@@ -8,13 +8,14 @@
 #include "services/game_state.hpp"
 #include "services/items.hpp"
 #include "services/rooms.hpp"
+#include "support/test_assets.hpp"
 
 namespace qv {
 namespace {
 
 class ServiceTexts : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(TranslationServer::instance().load_directory(asset_directory() / "translations")); }
+    void SetUp() override { ASSERT_TRUE(TranslationServer::instance().load_directory(test::asset_directory() / "translations")); }
 
     static bool has_english(const std::string& key) { return !TranslationServer::instance().text_in("en", key).empty(); }
 };

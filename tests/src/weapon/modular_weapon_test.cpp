@@ -87,7 +87,7 @@ TEST_F(ModularWeaponTest, DuplicateMotionsAreRefusedByClass) {
 }
 
 TEST_F(ModularWeaponTest, ThePyromaniacLockRefusesChangesButRemovals) {
-    record_.set_item_ids({item_id_v<PyromaniacItem>});
+    record().set_item_ids({item_id_v<PyromaniacItem>});
     Player* player = make_player();
     auto* weapon = make_weapon(player);
     weapon->player = player;

@@ -2,6 +2,7 @@
 #include "entities/items/item_ids.hpp"
 #include "services/game.hpp"
 #include "utils/collision_layers.hpp"
+#include "weapon/player_shot_registry.hpp"
 #include "weapon/projectile_emitters/basic_projectile.hpp"
 #include "weapon_fixture.hpp"
 
@@ -16,6 +17,8 @@ public:
 
 class ProjectileTest : public test::WeaponFixture {
 protected:
+    size_t live_player_shots() { return tree().system<PlayerShotRegistry>().live_count(); }
+
     // A wall-free spot in the middle of the arena.
     ModularWeapon* weapon_at(Vec2 position, Node* parent = nullptr,
                              const std::vector<std::string>& motions = {"weapon/ProjectileMotions/StraightMotion"}) {
@@ -38,7 +41,7 @@ TEST_F(ProjectileTest, TheNewestPlayerShotEvictsTheOldestLiveOneWhileEnemyShotsA
         enemy_weapon->shoot(1.0 / 60.0, {1, 0});
         frames(1);
     }
-    ASSERT_EQ(Projectile::live_player_shot_count(), 200u);
+    ASSERT_EQ(live_player_shots(), 200u);
     auto first = shots();
     Projectile* oldest = nullptr;
     for (Projectile* shot : first) {
@@ -50,12 +53,45 @@ TEST_F(ProjectileTest, TheNewestPlayerShotEvictsTheOldestLiveOneWhileEnemyShotsA
     ASSERT_NE(oldest, nullptr);
     weapon->shoot(1.0 / 60.0, {1, 0});
     EXPECT_TRUE(oldest->is_stopped()) << "the 201st shot ends the oldest";
-    EXPECT_EQ(Projectile::live_player_shot_count(), 200u);
+    EXPECT_EQ(live_player_shots(), 200u);
 
     game().is_full_fps = false;
     frames(1);
     weapon->shoot(1.0 / 60.0, {1, 0});
-    EXPECT_EQ(Projectile::live_player_shot_count(), 150u) << "the cap falls while frames are slow";
+    EXPECT_EQ(live_player_shots(), 150u) << "the cap falls while frames are slow";
+}
+
+TEST_F(ProjectileTest, TheCapCountsOnlyPlayerShots) {
+    Player* player = make_player({100, 100});
+    auto* weapon = weapon_at({500, 400}, player, {});
+    weapon->player = player;
+    weapon->projectiles_per_second = 1000.0;
+    auto* enemy_weapon = weapon_at({500, 400}, nullptr, {});
+    enemy_weapon->projectiles_per_second = 1000.0;
+    auto count_moving = [&](ModularWeapon* owner) {
+        int moving = 0;
+        for (Projectile* shot : shots()) moving += shot->weapon.get() == owner && !shot->is_stopped();
+        return moving;
+    };
+
+    // 150 of each: the full cap of 200 is far from reached by the player's shots alone.
+    for (int i = 0; i < 150; ++i) {
+        weapon->shoot(1.0 / 60.0, {1, 0});
+        enemy_weapon->shoot(1.0 / 60.0, {1, 0});
+        frames(1);
+    }
+    EXPECT_EQ(count_moving(weapon), 150) << "no player shot is stopped by the cap";
+    EXPECT_EQ(count_moving(enemy_weapon), 150);
+
+    // While frames are slow the cap is 150: the player's 150 still all fly, the 151st ends one.
+    game().is_full_fps = false;
+    frames(1);
+    EXPECT_EQ(count_moving(weapon), 150);
+    weapon->shoot(1.0 / 60.0, {1, 0});
+    frames(1);
+    EXPECT_EQ(count_moving(weapon), 150);
+    EXPECT_EQ(live_player_shots(), 150u);
+    EXPECT_EQ(count_moving(enemy_weapon), 150) << "enemy shots are never ended by the player cap";
 }
 
 TEST_F(ProjectileTest, AShotWithoutMotionsStandsStillAndMissesAfterFiveSeconds) {
@@ -119,6 +155,29 @@ TEST_F(ProjectileTest, ABouncingShotStrikesThreeTimesThenFadesAndMisses) {
     EXPECT_EQ(misses, 1) << "the fade ends it as a miss";
 }
 
+TEST_F(ProjectileTest, InANarrowCorridorABouncingShotStrikesThreeTimesAndItsFourthHitEndsIt) {
+    // 30 px between the walls: the shot reaches a wall every few ticks, long before its fade ends.
+    arena_->add_wall(Rect2(300, 300, 10, 200));
+    arena_->add_wall(Rect2(340, 300, 10, 200));
+    auto* weapon = weapon_at({325, 400}, nullptr,
+                             {"weapon/ProjectileMotions/StraightMotion", "weapon/ProjectileMotions/BounceMotion"});
+    weapon->max_distance = 5000.0;
+    weapon->shoot(0.0, {1, 0});
+    frames(1);
+    WeakRef<Projectile> shot(shots().back());
+    int strikes = 0, bounces = 0, impacts = 0, misses = 0;
+    shot->collided.connect(nullptr, [&](Node2D*, Vec2, bool) { ++strikes; });
+    shot->bounce.connect(nullptr, [&] { ++bounces; });
+    shot->impact.connect(nullptr, [&] { ++impacts; });
+    shot->missed.connect(nullptr, [&](Vec2, bool) { ++misses; });
+    frames(60);
+    EXPECT_EQ(bounces, 3);
+    EXPECT_EQ(strikes, 4) << "three bouncing strikes, then the hit that ends it";
+    EXPECT_EQ(impacts, 1);
+    EXPECT_EQ(misses, 0);
+    EXPECT_FALSE(shot.is_valid()) << "freed once its impact ended";
+}
+
 TEST_F(ProjectileTest, WithoutABounceMotionTheFirstHitEndsTheShot) {
     auto* weapon = weapon_at({900, 400});
     weapon->shoot(0.0, {1, 0});
@@ -172,7 +231,7 @@ TEST_F(ProjectileTest, CollisionKindFollowsTheOwner) {
     Player* player = make_player({100, 700});
     auto* player_weapon = weapon_at({300, 400}, player);
     player_weapon->player = player;
-    record_.add_item_id(item_id_v<DefendingProjectilesItem>);
+    record().add_item_id(item_id_v<DefendingProjectilesItem>);
     auto* enemy = arena_->add_child(make_node<test::TestEnemy>());
     enemy->set_position({800, 100});
     enemy->virused = true;

@@ -8,6 +8,7 @@
 
 #include "engine/resources/asset_registry.hpp"
 #include "entities/player/player.hpp"
+#include "services/game.hpp"
 #include "services/player_state.hpp"
 #include "support/arena_world.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
@@ -33,9 +34,11 @@ protected:
         return holder->add_child(std::move(weapon));
     }
 
+    // The first player of the run.
     Player* make_player(Vec2 position = {500, 400}) {
+        record();
         auto player = make_node<Player>();
-        player->state = &record_;
+        player->state = PlayerStateHandle::for_player_number(1);
         player->set_position(position);
         return arena_->add_child(std::move(player));
     }
@@ -51,8 +54,13 @@ protected:
     void frames(int count) { world_.frames(count); }
     SceneTree& tree() { return world_.tree(); }
 
-    // Before the world, which players point into it from.
-    PlayerState record_;
+    // The first player's record, made on first use.
+    PlayerState& record() {
+        auto& players = world_.services().game().state.players;
+        if (players.empty()) players.emplace_back();
+        return players.front();
+    }
+
     ArenaWorld world_;
     TestArena* arena_;
     ManualClock& clock_;

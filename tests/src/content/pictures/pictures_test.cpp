@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/picture_gallery.hpp"
 #include "engine/core/format.hpp"
 #include "engine/render/screenshot.hpp"
@@ -79,6 +80,38 @@ TEST(PicturesTest, FirstSetHasItsNamesShapesAndColours) {
     for (const char* name : {"slime", "bullet", "enemy_bullet"}) {
         EXPECT_GT(all.get(name)->get_image().count_opaque(0.5f), 20) << name;
     }
+}
+
+TEST(PicturesTest, ChallengeIconsAreFramedInTheirOwnColours) {
+    Pictures& all = pictures();
+    Image boss_rush = all.get(BOSS_RUSH_PICTURE)->get_image();
+    Image infinity = all.get(INFINITY_PICTURE)->get_image();
+    Image door = all.get(DOOR_PICTURE)->get_image();
+    for (const Image* icon : {&boss_rush, &infinity, &door}) {
+        EXPECT_EQ(icon->width(), 64);
+        EXPECT_EQ(icon->height(), 64);
+        EXPECT_GT(icon->count_opaque(0.5f), 1500);
+    }
+    // The rims: crimson, violet, gold.
+    Color red = boss_rush.get_pixel(32, 7), violet = infinity.get_pixel(32, 7), gold = door.get_pixel(32, 7);
+    EXPECT_GT(red.r, red.b + 0.5f);
+    EXPECT_GT(violet.b, violet.g + 0.4f);
+    EXPECT_GT(gold.r, gold.b + 0.4f);
+    EXPECT_GT(gold.g, gold.b + 0.3f);
+    // What sits inside: bone-white skull, a white-hot band, the lit doorway.
+    auto brightest_in = [](const Image& image, Rect2 area) {
+        float best = 0.0f;
+        for (int y = static_cast<int>(area.position.y); y < static_cast<int>(area.end().y); ++y) {
+            for (int x = static_cast<int>(area.position.x); x < static_cast<int>(area.end().x); ++x) {
+                Color c = image.get_pixel(x, y);
+                best = std::max(best, (c.r + c.g + c.b) * c.a);
+            }
+        }
+        return best;
+    };
+    EXPECT_GT(brightest_in(boss_rush, Rect2(26, 26, 12, 8)), 2.4f);
+    EXPECT_GT(brightest_in(infinity, Rect2(14, 26, 10, 12)), 2.6f);
+    EXPECT_GT(brightest_in(door, Rect2(30, 28, 8, 10)), 2.6f);
 }
 
 TEST(PicturesTest, GalleryScreenDrawsItsPictures) {

@@ -257,6 +257,29 @@ TEST_F(PlayerItemsTest, TheDroneBoostLastsWhileTheDroneZonesCountAboveZero) {
     EXPECT_EQ(homing_count(weapon), 0);
 }
 
+// An item whose shots home, as the homing items make them.
+class HomingGiverItem : public BaseItem {
+public:
+    void modify_weapon(ModularWeapon& weapon) override { weapon.add_motion(HomingMotion::PATH); }
+};
+
+TEST_F(PlayerItemsTest, TheEndOfADroneBoostNeverTakesAnItemsHoming) {
+    ModularWeapon& weapon = player->get_main_weapon();
+    player->add_item(std::make_shared<HomingGiverItem>());
+    ASSERT_EQ(homing_count(weapon), 1);
+    const auto before = weapon.projectile_motions;
+
+    player->enable_drone_boost();
+    EXPECT_EQ(homing_count(weapon), 2);
+    player->disable_drone_boost();
+    EXPECT_EQ(weapon.projectile_motions, before) << "the item's own homing stays, in its place";
+
+    // Twice in a row, as with two drones in turn.
+    player->enable_drone_boost();
+    player->disable_drone_boost();
+    EXPECT_EQ(weapon.projectile_motions, before);
+}
+
 TEST_F(PlayerItemsTest, MovementHooksRunTheNewStatesBeginThenTheOldStatesEnd) {
     std::vector<std::string> journal;
     auto item = std::make_shared<TestItem>();

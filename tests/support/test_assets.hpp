@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace qv::test {
+
+// The source tree's data files, which the build names to the tests alone.
+std::filesystem::path asset_directory();
+
+}  // namespace qv::test
