@@ -1,6 +1,7 @@
 #include "game_main.hpp"
 
 #include "content/catalog.hpp"
+#include "effects/save_failed_notice.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/resources/asset_registry.hpp"
@@ -14,6 +15,7 @@ int run_game(int, char**) {
     register_catalog(assets());
     Services services;
     services.attach(app.tree());
+    app.tree().root().add_child(make_node<SaveFailedNotice>());
     while (app.iterate()) {
     }
     return 0;
