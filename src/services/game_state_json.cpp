@@ -33,6 +33,11 @@ void pair_boss_rush_offers(GameState& state) {
     }
 }
 
+// Hit points never exceed the containers: every fill and loss keeps it so.
+void cap_hit_points(std::vector<PlayerState>& players) {
+    for (PlayerState& player : players) player.hit_points = std::min(player.hit_points, player.max_hit_points);
+}
+
 // Counted before parsing, so that no parser ever builds a deep tree from outside bytes.
 bool nests_deeper_than(std::string_view text, int limit) {
     int depth = 0;
@@ -77,6 +82,8 @@ std::optional<GameState> game_state_from_json(std::string_view text) {
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     GameState state = record_json::read_record<GameState>(json, game_state_fields());
     pair_boss_rush_offers(state);
+    cap_hit_points(state.players);
+    cap_hit_points(state.initial_players);
     return state;
 }
 

@@ -69,6 +69,11 @@ std::string broken_promise(const T& value, const Field& field, const std::string
 inline std::string broken_promise(const GameState& state) {
     std::string broken = broken_record_promise(state, game_state_fields(), "");
     if (!broken.empty()) return broken;
+    for (const auto* players : {&state.players, &state.initial_players}) {
+        for (const PlayerState& player : *players) {
+            if (player.hit_points > player.max_hit_points) return "more hit points than containers";
+        }
+    }
     // Each offer has its alternative; both are items.
     const auto& offered = state.boss_rush_selected_boss_item_ids;
     const auto& secondary = state.boss_rush_selected_boss_secondary_item_ids;

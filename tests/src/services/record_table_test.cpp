@@ -261,14 +261,14 @@ struct EdgeCase {
     bool kept;
 };
 
-// Stores each edge value in `record`'s field, loads, and checks what comes back.
+// Stores each edge value in `base`'s field, loads, and checks what comes back.
 template <typename Record, typename Field, typename Load>
-void check_edges(const Field& field, Load load, std::vector<EdgeCase>& cases) {
+void check_edges(const Field& field, Load load, std::vector<EdgeCase>& cases, const Record& base = Record{}) {
     using T = typename Field::value_type;
     const Record fresh{};
     const T fresh_value = field.get(fresh);
     auto check = [&](const T& stored, const T& expected, bool kept, const std::string& what) {
-        Record record{};
+        Record record = base;
         field.set(record, stored);
         std::string label = std::string(field.name) + " " + what;
         EXPECT_TRUE(same(field.get(load(record)), expected)) << label << (kept ? " is lost" : " is not refused");
@@ -314,7 +314,11 @@ TEST(RecordTable, TheLargestValidValueOfEveryBoundedFieldSurvivesALoadAndTheFirs
         EXPECT_EQ(back.players.size(), 1u);
         return back.players.empty() ? PlayerState{} : back.players[0];
     };
-    for_each_field(player_state_fields(), [&](const auto& field) { check_edges<PlayerState>(field, load_player, cases); });
+    // Room for every hit point: a load never leaves more hit points than containers.
+    PlayerState roomy;
+    roomy.max_hit_points = PlayerState::MAX_HIT_POINTS;
+    for_each_field(player_state_fields(),
+                   [&](const auto& field) { check_edges<PlayerState>(field, load_player, cases, roomy); });
 
     // The walk reaches the bounds that matter: colours, item ids and slots, enums, the luck.
     auto has_case = [&](const std::string& label, bool kept) {

@@ -113,6 +113,7 @@ TEST(SaveFile, OutsideDataIsCleanedOnLoad) {
         "boss_rush_selected_boss_item_ids": [113, 500],
         "boss_rush_selected_boss_secondary_item_ids": [117, 58],
         "players": [{"item_ids": [999, 22, 82], "activable_item_id": 200, "color_number": 9,
+                     "hit_points": 12, "max_hit_points": 6,
                      "item_states": {"134": true, "400": false, "145": 1}}, 7]
     })");
     EXPECT_EQ(state.language_code, "");
@@ -140,6 +141,7 @@ TEST(SaveFile, OutsideDataIsCleanedOnLoad) {
     EXPECT_EQ(state.players[0].item_ids(), (std::vector<int64_t>{22, 82}));
     EXPECT_EQ(state.players[0].activable_item_id, 0);
     EXPECT_EQ(state.players[0].color_number, 1);
+    EXPECT_EQ(state.players[0].hit_points, 6);
     EXPECT_EQ(state.players[0].item_states, (std::map<int64_t, bool>{{134, true}}));
 }
 
