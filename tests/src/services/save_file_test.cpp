@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/core/clock.hpp"
 #include "services/game.hpp"
@@ -326,6 +327,18 @@ TEST_F(SaveFileOnDisk, HostileFilesLoadWithinBoundsAndTheNextSaveKeepsTheLastGoo
              return json.dump();
          }()), true, [](const GameState& s) { EXPECT_EQ(s.players.size(), MAX_PLAYERS); }},
         {"bytes that are no text", file(std::string("\x00\xff{\"\xc3(\": 1}", 11)), false},
+        {"a pipe in place of the file",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::remove(dir / "savegame_slot_1");
+             ASSERT_EQ(::mkfifo((dir / "savegame_slot_1").c_str(), 0644), 0);
+         },
+         false},
+        {"a link out of the folder in place of the file",
+         [](const std::filesystem::path& dir) {
+             std::filesystem::remove(dir / "savegame_slot_1");
+             std::filesystem::create_symlink("/proc/self/status", dir / "savegame_slot_1");
+         },
+         false},
         {"a folder in place of the file",
          [](const std::filesystem::path& dir) {
              std::filesystem::remove(dir / "savegame_slot_1");
