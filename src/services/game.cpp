@@ -156,6 +156,7 @@ void Game::load_state() {
 // aside first, so that the next save can neither replace the only good copy nor make the broken
 // one the backup; where it cannot be, nothing is saved.
 std::optional<GameState> Game::read_save_file() {
+    saving_blocked_ = false;
     bool has_file = storage_.is_taken(SAVE_PATH);
     if (has_file) {
         if (std::optional<GameState> read = read_record_file(SAVE_PATH)) return read;
