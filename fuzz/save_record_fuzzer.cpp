@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = qv::game_state_to_json(*loaded);
     std::optional<qv::GameState> again = qv::game_state_from_json(saved);
     if (!again) fail("a saved record does not load", saved);
-    if (std::string broken = qv::test::broken_promise(*again); !broken.empty()) fail("a broken promise after a save", broken);
+    if (std::string broken = qv::test::broken_promise(*again); !broken.empty()) {
+        fail("a broken promise after a save", broken);
+    }
     if (qv::game_state_to_json(*again) != saved) fail("a record changes through a save and a load", saved);
     return 0;
 }

@@ -49,7 +49,8 @@ std::vector<CsvProblem> TranslationServer::add_csv(std::string_view csv, std::st
             }
         }
     }
-    std::sort(problems.begin(), problems.end(), [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+    std::sort(problems.begin(), problems.end(),
+              [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
     for (const CsvProblem& problem : problems) {
         std::fprintf(stderr, "%.*s:%zu: %s; the row is skipped\n", static_cast<int>(source.size()), source.data(),
                      problem.line, problem.reason.c_str());

@@ -22,7 +22,8 @@ inline constexpr int MAX_NESTING_DEPTH = 16;
 // Reads a save file's text through the same table. Nothing when it is not a record at all;
 // otherwise a field that is missing or of the wrong type keeps its default, and outside data is
 // cleaned: numbers out of their field's bounds and unknown item ids are dropped from lists and
-// keep the default elsewhere (counts take their nearest bound), enum numbers out of range take the default, the four selection
+// keep the default elsewhere (counts take their nearest bound), enum numbers out of range take
+// the default, the four selection
 // slots are exactly four, an unsupported language code becomes "".
 std::optional<GameState> game_state_from_json(std::string_view text);
 

@@ -41,7 +41,9 @@ std::string broken_promise(const T& value, const Field& field, const std::string
     } else if constexpr (record_json::IsVector<T>::value) {
         if (field.length == ListLength::fixed) {
             using Record = typename Field::record_type;
-            if (value.size() != field.get(Record{}).size()) return where + " has " + std::to_string(value.size()) + " entries";
+            if (value.size() != field.get(Record{}).size()) {
+                return where + " has " + std::to_string(value.size()) + " entries";
+            }
         } else if (value.size() > field.max_length) {
             return where + " has " + std::to_string(value.size()) + " entries";
         }

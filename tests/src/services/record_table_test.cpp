@@ -190,7 +190,8 @@ template <typename N>
 std::vector<Edge<N>> edge_numbers(const Bounds<N>& bounds) {
     std::vector<Edge<N>> edges;
     auto outside = [&](N value, N bound) {
-        return Edge<N>{value, false, bounds.outside == OutOfBounds::nearest_bound ? std::optional<N>(bound) : std::nullopt};
+        bool nearest = bounds.outside == OutOfBounds::nearest_bound;
+        return Edge<N>{value, false, nearest ? std::optional<N>(bound) : std::nullopt};
     };
     if constexpr (std::is_same_v<N, int64_t>) {
         if (bounds.bounds_max()) {
@@ -238,7 +239,9 @@ template <HasEdges T, typename Field>
 std::vector<Edge<T>> edge_values(const Field& field) {
     if constexpr (std::is_enum_v<T>) {
         constexpr int count = enum_count_v<T>;
-        return {{static_cast<T>(0), true, {}}, {static_cast<T>(count - 1), true, {}}, {static_cast<T>(count), false, {}},
+        return {{static_cast<T>(0), true, {}},
+                {static_cast<T>(count - 1), true, {}},
+                {static_cast<T>(count), false, {}},
                 {static_cast<T>(-1), false, {}}};
     } else {
         return edge_numbers(field.bounds);

@@ -146,6 +146,19 @@ TEST(SaveFile, OutsideDataIsCleanedOnLoad) {
     EXPECT_EQ(state.players[0].item_states, (std::map<int64_t, bool>{{134, true}}));
 }
 
+// The fuzzer's seeds are saves as the game writes them: each loads and is written back alike.
+TEST(SaveFile, TheFuzzSeedsAreRecordsTheWriterGivesBackUnchanged) {
+    int seeds = 0;
+    const std::filesystem::path corpus = std::filesystem::path(QUELVARIS_SOURCE_DIR) / "fuzz" / "corpus";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        ++seeds;
+        std::optional<std::string> bytes = Storage(corpus).read_bytes(entry.path().filename().string());
+        ASSERT_TRUE(bytes.has_value()) << entry.path();
+        EXPECT_EQ(game_state_to_json(read(*bytes)), *bytes) << entry.path();
+    }
+    EXPECT_GE(seeds, 5);
+}
+
 TEST(SaveFile, TextsThatAreNoRecordAreRefused) {
     for (const char* text : {"", "{", "[1, 2]", "42", "\"savegame\"", "{\"total_souls\": 1,}", "null"}) {
         EXPECT_FALSE(game_state_from_json(text).has_value()) << text;
