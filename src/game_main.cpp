@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/catalog.hpp"
+#include "effects/save_failed_notice.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/resources/asset_directory.hpp"
@@ -27,6 +28,7 @@ int run_game(int, char**) {
     register_catalog(assets());
     Services services;
     services.attach(app.tree());
+    app.tree().root().add_child(make_node<SaveFailedNotice>());
     while (app.iterate()) {
     }
     return 0;

@@ -1,10 +1,9 @@
 #include "engine/i18n/translation_server.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include "engine/i18n/csv.hpp"
 #include "engine/platform/os.hpp"
 
 namespace qv {
@@ -27,15 +26,37 @@ bool TranslationServer::load_directory(const std::filesystem::path& directory) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream buffer;
         buffer << in.rdbuf();
-        add_csv(buffer.str());
+        add_csv(buffer.str(), file.filename().string());
     }
     return !files.empty();
 }
 
-void TranslationServer::add_csv(std::string_view csv) {
-    auto rows = parse_csv(csv);
-    if (rows.empty()) return;
-    const auto& header = rows.front();
+std::vector<CsvProblem> TranslationServer::add_csv(std::string_view csv, std::string_view source) {
+    CsvTable read = read_csv(csv);
+    std::vector<CsvProblem> problems = std::move(read.problems);
+    std::vector<CsvRow> rows;
+    if (!read.rows.empty()) {
+        const size_t columns = read.rows.front().fields.size();
+        rows.push_back(std::move(read.rows.front()));
+        for (size_t r = 1; r < read.rows.size(); ++r) {
+            CsvRow& row = read.rows[r];
+            if (row.fields.size() > columns) {
+                problems.push_back({row.line, "more columns than the header"});
+            } else if (row.fields[0].empty()) {
+                problems.push_back({row.line, "a row without a key"});
+            } else {
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    std::sort(problems.begin(), problems.end(),
+              [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; });
+    for (const CsvProblem& problem : problems) {
+        std::fprintf(stderr, "%.*s:%zu: %s; the row is skipped\n", static_cast<int>(source.size()), source.data(),
+                     problem.line, problem.reason.c_str());
+    }
+    if (rows.empty()) return problems;
+    const auto& header = rows.front().fields;
     for (size_t column = 1; column < header.size(); ++column) {
         const std::string& locale = header[column];
         if (locale.empty()) continue;
@@ -45,11 +66,12 @@ void TranslationServer::add_csv(std::string_view csv) {
             target = &tables_.back().second;
         }
         for (size_t r = 1; r < rows.size(); ++r) {
-            const auto& row = rows[r];
-            if (row.empty() || row[0].empty() || column >= row.size() || row[column].empty()) continue;
+            const auto& row = rows[r].fields;
+            if (column >= row.size() || row[column].empty()) continue;
             (*target)[row[0]] = row[column];
         }
     }
+    return problems;
 }
 
 void TranslationServer::clear() {

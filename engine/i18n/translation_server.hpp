@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/i18n/csv.hpp"
+
 #include "engine/scene/signal.hpp"
 
 namespace qv {
@@ -18,8 +20,11 @@ public:
     // Reads every "*.csv" of a folder: first column the key, then one column per language code
     // named in the header row.
     bool load_directory(const std::filesystem::path& directory);
-    // Adds the rows of one CSV text; later rows replace earlier texts of the same key.
-    void add_csv(std::string_view csv);
+    // Adds the rows of one CSV text; later rows replace earlier texts of the same key. A row
+    // that cannot be read (an open quote, more columns than the header, no key) is skipped
+    // alone and reported on the error output with `source` and its line; the problems are
+    // answered too.
+    std::vector<CsvProblem> add_csv(std::string_view csv, std::string_view source = "translations");
     void clear();
 
     std::string tr(std::string_view key) const;

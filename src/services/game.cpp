@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/clock.hpp"
@@ -17,7 +18,18 @@ namespace qv {
 namespace {
 
 const std::string BACKUP_PATH = std::string(Game::SAVE_PATH) + ".bak";
-const std::string UNREADABLE_PATH = std::string(Game::SAVE_PATH) + ".unreadable";
+
+const char* describe(Game::SaveFailure failure) {
+    switch (failure) {
+        case Game::SaveFailure::no_data_folder:
+            return "no data folder can be found or made";
+        case Game::SaveFailure::write_failed:
+            return "the data folder refused the file";
+        case Game::SaveFailure::unreadable_file_in_the_way:
+            return "an unreadable save file could not be put aside";
+    }
+    return "";
+}
 
 int64_t now_msec() { return static_cast<int64_t>(Clock::ticks_msec()); }
 
@@ -108,13 +120,33 @@ void Game::set_new_players_accepted(bool accepted) {
     if (services && &services->game() == this) services->input_helper().accept_new_player = accepted;
 }
 
-void Game::persist_state(bool save_seed) {
+bool Game::persist_state(bool save_seed) {
     if (save_seed) state.run_seed = static_cast<int64_t>(random_gen.get_state());
-    // Play time never goes backwards, whatever the clock reading in the record.
+    // Play time never goes backwards, whatever the clock reading in the record, and never wraps.
     int64_t now = now_msec();
-    state.time_msec += std::max<int64_t>(now - state.last_ticks_msec, 0);
+    state.time_msec = saturating_add(state.time_msec, std::max<int64_t>(now - state.last_ticks_msec, 0), 0,
+                                     PLAY_TIME_BOUNDS.max);
     state.last_ticks_msec = now;
-    storage_.write_atomic(SAVE_PATH, game_state_to_json(state), true);
+    std::optional<SaveFailure> failure;
+    if (!storage_.has_directory()) {
+        failure = SaveFailure::no_data_folder;
+    } else if (saving_blocked_) {
+        failure = SaveFailure::unreadable_file_in_the_way;
+    } else if (!storage_.write_atomic(SAVE_PATH, game_state_to_json(state), true)) {
+        failure = SaveFailure::write_failed;
+    }
+    if (!failure) return true;
+    report_save_failure(*failure);
+    return false;
+}
+
+void Game::report_save_failure(SaveFailure failure) {
+    unsigned bit = 1u << static_cast<unsigned>(failure);
+    if (!(logged_save_failures_ & bit)) {
+        logged_save_failures_ |= bit;
+        std::fprintf(stderr, "Progress not saved: %s\n", describe(failure));
+    }
+    save_failed.emit(failure);
 }
 
 void Game::load_state() {
@@ -130,26 +162,40 @@ void Game::load_state() {
     state.last_ticks_msec = now_msec();
 }
 
-// The file, else its backup. A file that cannot be read is put aside first, so that the next
-// save can neither replace the only good copy nor make the broken one the backup.
+// The file, else its backup. A file that cannot be read (whatever stands at its name) is put
+// aside first, so that the next save can neither replace the only good copy nor make the broken
+// one the backup; where it cannot be, nothing is saved.
 std::optional<GameState> Game::read_save_file() {
-    bool has_file = storage_.exists(SAVE_PATH);
+    saving_blocked_ = false;
+    bool has_file = storage_.is_taken(SAVE_PATH);
     if (has_file) {
-        if (std::optional<std::string> bytes = storage_.read_bytes(SAVE_PATH)) {
-            if (std::optional<GameState> read = game_state_from_json(*bytes)) return read;
-        }
+        if (std::optional<GameState> read = read_record_file(SAVE_PATH)) return read;
     }
-    bool has_backup = storage_.exists(BACKUP_PATH);
+    bool has_backup = storage_.is_taken(BACKUP_PATH);
     std::optional<GameState> from_backup;
-    if (has_backup) {
-        if (std::optional<std::string> bytes = storage_.read_bytes(BACKUP_PATH)) from_backup = game_state_from_json(*bytes);
-    }
+    if (has_backup) from_backup = read_record_file(BACKUP_PATH);
     if (has_file) {
-        storage_.rename(SAVE_PATH, UNREADABLE_PATH);
+        saving_blocked_ = !put_aside(SAVE_PATH);
     } else if (has_backup && !from_backup) {
-        storage_.rename(BACKUP_PATH, UNREADABLE_PATH);
+        saving_blocked_ = !put_aside(BACKUP_PATH);
     }
     return from_backup;
+}
+
+std::optional<GameState> Game::read_record_file(std::string_view name) const {
+    std::optional<std::string> bytes = storage_.read_bytes(name, MAX_SAVE_FILE_BYTES);
+    if (!bytes) return std::nullopt;
+    return game_state_from_json(*bytes);
+}
+
+bool Game::put_aside(std::string_view name) {
+    for (int copy = 0; copy < MAX_UNREADABLE_COPIES; ++copy) {
+        std::string target(UNREADABLE_PATH);
+        if (copy > 0) target += "." + std::to_string(copy);
+        if (storage_.is_taken(target)) continue;
+        if (storage_.rename(name, target)) return true;
+    }
+    return false;
 }
 
 // A record must start with a starting item; others become the mage's.

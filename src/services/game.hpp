@@ -10,6 +10,7 @@
 #include "engine/core/rng.hpp"
 #include "engine/resources/storage.hpp"
 #include "engine/scene/lifetime.hpp"
+#include "engine/scene/signal.hpp"
 #include "engine/scene/task.hpp"
 #include "entities/items/item_ids.hpp"
 #include "services/game_state.hpp"
@@ -24,6 +25,19 @@ class SceneTree;
 class Game : public Lifetime {
 public:
     static constexpr std::string_view SAVE_PATH = "savegame_slot_1";
+    // Where a file that cannot be read is put aside ("<name>.1" and on when taken).
+    static constexpr std::string_view UNREADABLE_PATH = "savegame_slot_1.unreadable";
+    static constexpr int MAX_UNREADABLE_COPIES = 100;
+
+    // Why progress did not reach the disk.
+    enum class SaveFailure {
+        // No per-user data folder can be found or made.
+        no_data_folder,
+        // The folder refused the file.
+        write_failed,
+        // An unreadable file could not be put aside: a save would replace the only copy.
+        unreadable_file_in_the_way,
+    };
 
     // The frame-rate governor.
     static constexpr double SLOW_FPS = 55.0;
@@ -69,6 +83,8 @@ public:
     Rng random_gen;
     // Off while effects are lightened after a stretch of slow frames.
     bool is_full_fps = true;
+    // A save that did not reach the disk; the player is told.
+    Signal<SaveFailure> save_failed;
 
     // The app's store pages, opened on phones only.
     std::string android_store_url = "https://play.google.com/store/apps/details?id=com.quelvaris.game";
@@ -78,7 +94,8 @@ public:
     void set_next_level(RoomType room_type);
     void set_specific_level(int64_t level);
     void quit_run();
-    void persist_state(bool save_seed = true);
+    // Whether the record reached the disk.
+    bool persist_state(bool save_seed = true);
     void load_state();
     void generate_doors_for_current_room(bool force_new_ones = false);
 
@@ -112,6 +129,9 @@ public:
 private:
     static const CharacterRow* find_character(int64_t starting_item_id);
     std::optional<GameState> read_save_file();
+    std::optional<GameState> read_record_file(std::string_view name) const;
+    bool put_aside(std::string_view name);
+    void report_save_failure(SaveFailure failure);
     void repair_player_records();
     void reset_time_scale();
     void set_new_players_accepted(bool accepted);
@@ -119,6 +139,10 @@ private:
 
     const Items& items_;
     Storage storage_;
+    // Set when an unreadable file stays where a save would replace it.
+    bool saving_blocked_ = false;
+    // One bit per `SaveFailure` already logged.
+    unsigned logged_save_failures_ = 0;
     // Clock reading at which the current stretch of slow frames began; 0: none.
     uint64_t slow_frames_mark_ = 0;
     TaskScope tasks_;

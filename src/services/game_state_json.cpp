@@ -33,6 +33,34 @@ void pair_boss_rush_offers(GameState& state) {
     }
 }
 
+// Hit points never exceed the containers: every fill and loss keeps it so.
+void cap_hit_points(std::vector<PlayerState>& players) {
+    for (PlayerState& player : players) player.hit_points = std::min(player.hit_points, player.max_hit_points);
+}
+
+// Counted before parsing, so that no parser ever builds a deep tree from outside bytes.
+bool nests_deeper_than(std::string_view text, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool is_supported_language_code(std::string_view code) {
@@ -49,10 +77,13 @@ std::string game_state_to_json(const GameState& state) {
 }
 
 std::optional<GameState> game_state_from_json(std::string_view text) {
+    if (text.size() > MAX_SAVE_FILE_BYTES || nests_deeper_than(text, MAX_NESTING_DEPTH)) return std::nullopt;
     Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     GameState state = record_json::read_record<GameState>(json, game_state_fields());
     pair_boss_rush_offers(state);
+    cap_hit_points(state.players);
+    cap_hit_points(state.initial_players);
     return state;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -32,19 +33,36 @@ inline constexpr int enum_count_v = EnumCount<E>::value;
 // Stands for "no numbers to bound" in `Bounds`.
 struct NotANumber {};
 
-// The numbers a field takes from a file, inclusive; any other keeps the default (a list drops
-// the entry, a map the pair). Enums are bounded by their member count instead.
+// What a number outside its bounds becomes: the field's default (a list drops the entry, a map
+// the pair), or the nearest bound (counts, where the nearest usable value keeps the most).
+enum class OutOfBounds { keep_default, nearest_bound };
+
+// The numbers a field takes from a file, inclusive. Enums are bounded by their member count.
 template <typename N>
 struct Bounds {
     N min = std::numeric_limits<N>::lowest();
     N max = std::numeric_limits<N>::max();
     // Where 0 stands for "none" beside a bounded range (an empty item slot).
     bool zero_allowed = false;
+    OutOfBounds outside = OutOfBounds::keep_default;
 
     constexpr bool contains(N value) const { return (value >= min && value <= max) || (zero_allowed && value == N{}); }
     constexpr bool bounds_min() const { return min != std::numeric_limits<N>::lowest(); }
     constexpr bool bounds_max() const { return max != std::numeric_limits<N>::max(); }
+    // False when the value is refused; otherwise `value` is within the bounds.
+    constexpr bool bring_within(N& value) const {
+        if (contains(value)) return true;
+        if (outside == OutOfBounds::keep_default) return false;
+        value = value < min ? min : max;
+        return true;
+    }
 };
+
+// A count read from a file that takes the nearest bound when outside.
+template <typename N>
+constexpr Bounds<N> clamped(N min, N max) {
+    return Bounds<N>{min, max, false, OutOfBounds::nearest_bound};
+}
 
 template <>
 struct Bounds<NotANumber> {
@@ -52,9 +70,26 @@ struct Bounds<NotANumber> {
     constexpr bool contains(const T&) const {
         return true;
     }
+    template <typename T>
+    constexpr bool bring_within(T&) const {
+        return true;
+    }
     constexpr bool bounds_min() const { return false; }
     constexpr bool bounds_max() const { return false; }
 };
+
+// The most entries a free list takes from a file, far above what play can gather; further
+// entries are dropped.
+inline constexpr size_t MAX_LIST_LENGTH = 4096;
+
+// `total + amount` held within [min, max], whatever the operands: for sums that grow without end.
+constexpr int64_t saturating_add(int64_t total, int64_t amount, int64_t min = std::numeric_limits<int64_t>::lowest(),
+                                 int64_t max = std::numeric_limits<int64_t>::max()) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(total, amount, &sum)) sum = amount > 0 ? std::numeric_limits<int64_t>::max()
+                                                                      : std::numeric_limits<int64_t>::lowest();
+    return sum < min ? min : sum > max ? max : sum;
+}
 
 // The number type a field's bounds apply to: the field itself, its list entries or its map keys.
 template <typename T>
@@ -94,6 +129,8 @@ struct RecordField {
     void (*setter)(Record&, T) = nullptr;
     Bounds<bounded_number_t<T>> bounds{};
     ListLength length = ListLength::free;
+    // A free list's most entries.
+    size_t max_length = MAX_LIST_LENGTH;
     // A text field's extra check; a refused text keeps the default.
     bool (*accepts_text)(std::string_view) = nullptr;
 
@@ -113,13 +150,15 @@ struct RecordField {
 template <typename Record, typename T>
 constexpr RecordField<Record, T> record_field(std::string_view name, RecordScope scope, T Record::*member,
                                               Bounds<bounded_number_t<T>> bounds = {},
-                                              ListLength length = ListLength::free) {
+                                              ListLength length = ListLength::free,
+                                              size_t max_length = MAX_LIST_LENGTH) {
     RecordField<Record, T> field;
     field.name = name;
     field.scope = scope;
     field.member = member;
     field.bounds = bounds;
     field.length = length;
+    field.max_length = max_length;
     return field;
 }
 

@@ -92,11 +92,16 @@ bool read_value(const Json& json, T& out, const Field& field) {
         out = json.get<bool>();
         return true;
     } else if constexpr (std::is_same_v<T, int64_t>) {
-        return to_integer(json, out) && field.bounds.contains(out);
+        if (!to_integer(json, out)) {
+            // A whole number beyond the 64-bit range is still above every bound.
+            if (!json.is_number_unsigned() || field.bounds.outside != OutOfBounds::nearest_bound) return false;
+            out = std::numeric_limits<int64_t>::max();
+        }
+        return field.bounds.bring_within(out);
     } else if constexpr (std::is_same_v<T, double>) {
         if (!json.is_number()) return false;
         out = json.get<double>();
-        return std::isfinite(out) && field.bounds.contains(out);
+        return std::isfinite(out) && field.bounds.bring_within(out);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) return false;
         out = json.get<std::string>();
@@ -120,6 +125,7 @@ bool read_value(const Json& json, T& out, const Field& field) {
         } else {
             out.clear();
             for (const Json& item : json) {
+                if (out.size() >= field.max_length) break;
                 typename T::value_type entry{};
                 if (read_value(item, entry, field)) out.push_back(std::move(entry));
             }

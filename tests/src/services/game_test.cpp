@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,22 +236,28 @@ TEST_F(GameTest, LoadingRepairsRecordsWithoutAStartingItem) {
         {{119, 82}, {119, 82}},
         {{133}, {133}},
     };
-    GameState old;
-    for (const Case& c : cases) {
-        old.players.push_back(player_with(c.items));
-        old.initial_players.push_back(player_with(c.items));
+    // A record holds at most four players: the cases are read in two saves.
+    for (size_t first = 0; first < std::size(cases); first += 4) {
+        size_t count = std::min<size_t>(4, std::size(cases) - first);
+        GameState old;
+        for (size_t i = first; i < first + count; ++i) {
+            old.players.push_back(player_with(cases[i].items));
+            old.initial_players.push_back(player_with(cases[i].items));
+        }
+        write_save(old);
+        Services services;
+        const GameState& state = game().state;
+        ASSERT_EQ(state.players.size(), count);
+        ASSERT_EQ(state.initial_players.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(state.players[i].item_ids(), cases[first + i].repaired) << "player " << first + i;
+            EXPECT_EQ(state.initial_players[i].item_ids(), cases[first + i].repaired) << "initial player " << first + i;
+        }
+        if (first == 0) {
+            EXPECT_EQ(state.players[1].get_character(), Character::mage);
+            EXPECT_EQ(state.players[3].get_character(), Character::cyborg);
+        }
     }
-    write_save(old);
-    Services services;
-    const GameState& state = game().state;
-    ASSERT_EQ(state.players.size(), std::size(cases));
-    ASSERT_EQ(state.initial_players.size(), std::size(cases));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(state.players[i].item_ids(), cases[i].repaired) << "player " << i;
-        EXPECT_EQ(state.initial_players[i].item_ids(), cases[i].repaired) << "initial player " << i;
-    }
-    EXPECT_EQ(state.players[1].get_character(), Character::mage);
-    EXPECT_EQ(state.players[3].get_character(), Character::cyborg);
 }
 
 TEST_F(GameTest, AResumedRunDrawsTheSameNumbersAsTheRunThatSaved) {

@@ -177,21 +177,43 @@ TEST(RecordTable, ANewRunGivesEveryRunFieldItsFreshValueButWhatTheRunTakes) {
     EXPECT_EQ(state.last_ticks_msec, 1000);
 }
 
-// Numbers around the edges of a field's bounds, each with whether a load must keep it.
+// Numbers around the edges of a field's bounds: whether a load keeps each, and what it becomes
+// when refused (the default, or the nearest bound where the field says so).
 template <typename N>
-std::vector<std::pair<N, bool>> edge_numbers(const Bounds<N>& bounds) {
-    std::vector<std::pair<N, bool>> edges;
+struct Edge {
+    N value;
+    bool kept;
+    std::optional<N> becomes;
+};
+
+template <typename N>
+std::vector<Edge<N>> edge_numbers(const Bounds<N>& bounds) {
+    std::vector<Edge<N>> edges;
+    auto outside = [&](N value, N bound) {
+        bool nearest = bounds.outside == OutOfBounds::nearest_bound;
+        return Edge<N>{value, false, nearest ? std::optional<N>(bound) : std::nullopt};
+    };
     if constexpr (std::is_same_v<N, int64_t>) {
-        if (bounds.bounds_max()) edges.insert(edges.end(), {{bounds.max, true}, {bounds.max + 1, false}});
+        if (bounds.bounds_max()) {
+            edges.insert(edges.end(), {{bounds.max, true, {}}, outside(bounds.max + 1, bounds.max),
+                                       outside(std::numeric_limits<int64_t>::max(), bounds.max)});
+        }
         if (bounds.bounds_min()) {
             int64_t below = bounds.min - 1;
-            if (bounds.zero_allowed && below == 0) edges.push_back({below--, true});
-            edges.insert(edges.end(), {{bounds.min, true}, {below, false}});
+            if (bounds.zero_allowed && below == 0) edges.push_back({below--, true, {}});
+            edges.insert(edges.end(), {{bounds.min, true, {}}, outside(below, bounds.min),
+                                       outside(std::numeric_limits<int64_t>::min(), bounds.min)});
         }
     } else if constexpr (std::is_same_v<N, double>) {
         constexpr double inf = std::numeric_limits<double>::infinity();
-        if (bounds.bounds_max()) edges.insert(edges.end(), {{bounds.max, true}, {std::nextafter(bounds.max, inf), false}});
-        if (bounds.bounds_min()) edges.insert(edges.end(), {{bounds.min, true}, {std::nextafter(bounds.min, -inf), false}});
+        if (bounds.bounds_max()) {
+            edges.insert(edges.end(), {{bounds.max, true, {}}, outside(std::nextafter(bounds.max, inf), bounds.max),
+                                       outside(std::numeric_limits<double>::max(), bounds.max)});
+        }
+        if (bounds.bounds_min()) {
+            edges.insert(edges.end(), {{bounds.min, true, {}}, outside(std::nextafter(bounds.min, -inf), bounds.min),
+                                       outside(std::numeric_limits<double>::lowest(), bounds.min)});
+        }
     }
     return edges;
 }
@@ -214,11 +236,13 @@ struct EntryOf<std::map<K, V>> {
 };
 
 template <HasEdges T, typename Field>
-std::vector<std::pair<T, bool>> edge_values(const Field& field) {
+std::vector<Edge<T>> edge_values(const Field& field) {
     if constexpr (std::is_enum_v<T>) {
         constexpr int count = enum_count_v<T>;
-        return {{static_cast<T>(0), true}, {static_cast<T>(count - 1), true}, {static_cast<T>(count), false},
-                {static_cast<T>(-1), false}};
+        return {{static_cast<T>(0), true, {}},
+                {static_cast<T>(count - 1), true, {}},
+                {static_cast<T>(count), false, {}},
+                {static_cast<T>(-1), false, {}}};
     } else {
         return edge_numbers(field.bounds);
     }
@@ -240,14 +264,14 @@ struct EdgeCase {
     bool kept;
 };
 
-// Stores each edge value in `record`'s field, loads, and checks what comes back.
+// Stores each edge value in `base`'s field, loads, and checks what comes back.
 template <typename Record, typename Field, typename Load>
-void check_edges(const Field& field, Load load, std::vector<EdgeCase>& cases) {
+void check_edges(const Field& field, Load load, std::vector<EdgeCase>& cases, const Record& base = Record{}) {
     using T = typename Field::value_type;
     const Record fresh{};
     const T fresh_value = field.get(fresh);
     auto check = [&](const T& stored, const T& expected, bool kept, const std::string& what) {
-        Record record{};
+        Record record = base;
         field.set(record, stored);
         std::string label = std::string(field.name) + " " + what;
         EXPECT_TRUE(same(field.get(load(record)), expected)) << label << (kept ? " is lost" : " is not refused");
@@ -256,24 +280,29 @@ void check_edges(const Field& field, Load load, std::vector<EdgeCase>& cases) {
     if constexpr (!HasEdges<typename EntryOf<T>::type>) {
         return;
     } else if constexpr (record_json::IsVector<T>::value) {
-        for (const auto& [entry, kept] : edge_values<typename T::value_type>(field)) {
+        for (const auto& [entry, kept, becomes] : edge_values<typename T::value_type>(field)) {
             T stored = fresh_value;
             if (field.length == ListLength::fixed) {
                 stored.at(0) = entry;
             } else {
                 stored = {entry};
             }
-            T expected = kept ? stored : field.length == ListLength::fixed ? fresh_value : T{};
+            T expected = stored;
+            if (becomes) {
+                expected.at(0) = *becomes;
+            } else if (!kept) {
+                expected = field.length == ListLength::fixed ? fresh_value : T{};
+            }
             check(stored, expected, kept, "entry " + text_of(entry));
         }
     } else if constexpr (record_json::IsMap<T>::value) {
-        for (const auto& [key, kept] : edge_values<typename T::key_type>(field)) {
+        for (const auto& [key, kept, becomes] : edge_values<typename T::key_type>(field)) {
             T stored = {{key, typename T::mapped_type{}}};
             check(stored, kept ? stored : T{}, kept, "key " + text_of(key));
         }
     } else {
-        for (const auto& [value, kept] : edge_values<T>(field)) {
-            check(value, kept ? value : fresh_value, kept, text_of(value));
+        for (const auto& [value, kept, becomes] : edge_values<T>(field)) {
+            check(value, kept ? value : becomes.value_or(fresh_value), kept, text_of(value));
         }
     }
 }
@@ -288,7 +317,11 @@ TEST(RecordTable, TheLargestValidValueOfEveryBoundedFieldSurvivesALoadAndTheFirs
         EXPECT_EQ(back.players.size(), 1u);
         return back.players.empty() ? PlayerState{} : back.players[0];
     };
-    for_each_field(player_state_fields(), [&](const auto& field) { check_edges<PlayerState>(field, load_player, cases); });
+    // Room for every hit point: a load never leaves more hit points than containers.
+    PlayerState roomy;
+    roomy.max_hit_points = PlayerState::MAX_HIT_POINTS;
+    for_each_field(player_state_fields(),
+                   [&](const auto& field) { check_edges<PlayerState>(field, load_player, cases, roomy); });
 
     // The walk reaches the bounds that matter: colours, item ids and slots, enums, the luck.
     auto has_case = [&](const std::string& label, bool kept) {
@@ -308,6 +341,31 @@ TEST(RecordTable, TheLargestValidValueOfEveryBoundedFieldSurvivesALoadAndTheFirs
     EXPECT_TRUE(has_case("room_type " + std::to_string(ROOM_TYPE_COUNT), false));
     EXPECT_TRUE(has_case("beaten_bosses key " + std::to_string(CHARACTER_COUNT - 1), true));
     EXPECT_TRUE(has_case("luck_factor 0", false));
+    // Counts of every group take their nearest bound, from either side.
+    EXPECT_TRUE(has_case("hit_points 17", false));
+    EXPECT_TRUE(has_case("hit_points -1", false));
+    EXPECT_TRUE(has_case("nb_shields 9", false));
+    EXPECT_TRUE(has_case("coin_deposit -31", false));
+    EXPECT_TRUE(has_case("total_souls " + std::to_string(std::numeric_limits<int64_t>::max()), false));
+    EXPECT_TRUE(has_case("time_msec " + std::to_string(std::numeric_limits<int64_t>::min()), false));
+    EXPECT_TRUE(has_case("musics_volume 1.0000000000000002", false));
+    EXPECT_TRUE(has_case("boss_rush_defeated_boss_indices entry 20", false));
+}
+
+// Every number of the record is bounded: a field a later change adds without bounds fails here.
+TEST(RecordTable, EveryNumberOfTheRecordHasBounds) {
+    // The generator's state takes any value; the boss-rush offers are checked as pairs after the read.
+    const std::set<std::string_view> whole_range = {"run_seed", "boss_rush_selected_boss_item_ids",
+                                                    "boss_rush_selected_boss_secondary_item_ids"};
+    auto check = [&](const auto& field) {
+        using N = bounded_number_t<typename std::decay_t<decltype(field)>::value_type>;
+        if constexpr (!std::is_same_v<N, NotANumber>) {
+            if (whole_range.count(field.name)) return;
+            EXPECT_TRUE(field.bounds.bounds_min() && field.bounds.bounds_max()) << field.name;
+        }
+    };
+    for_each_field(game_state_fields(), check);
+    for_each_field(player_state_fields(), check);
 }
 
 }  // namespace
