@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,62 @@ TEST(SceneTree, FreeingManySiblingsAtOnceKeepsTheOthersInOrder) {
     for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(layer->get_child(i), kept[i].get());
     EXPECT_EQ(harness.root().get_child_count(), 1u);
     EXPECT_EQ(std::count(log.begin(), log.end(), "exit inner"), 1) << "freed once, with its parent";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SceneTree, CurrentIsTheNewestAliveWhateverOrderTreesGoIn) {
+    const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        SceneTree* before = SceneTree::current();
+        std::vector<std::unique_ptr<SceneTree>> alive;
+        for (int i = 0; i < 3; ++i) alive.push_back(std::make_unique<SceneTree>());
+        EXPECT_EQ(SceneTree::current(), alive[2].get());
+        for (int step = 0; step < 3; ++step) {
+            alive[order[step]].reset();
+            SceneTree* newest = before;
+            for (const auto& tree : alive) {
+                if (tree) newest = tree.get();
+            }
+            EXPECT_EQ(SceneTree::current(), newest) << "order " << order[0] << order[1] << order[2] << ", step " << step;
+        }
+        EXPECT_EQ(SceneTree::current(), before);
+    }
+}
+
+TEST(Node, AParentHearsEveryChildThatLeavesItOnce) {
+    test::TreeHarness harness;
+    auto* poster = harness.add(make_node<Node2D>("poster"));
+    std::vector<std::string> left;
+    poster->child_leaving.connect(nullptr, [&](Node& child) {
+        EXPECT_EQ(child.get_parent(), poster) << "still its child when it hears";
+        left.push_back(child.get_name());
+    });
+    auto* removed = poster->add_child(make_node<Node>("removed"));
+    auto* freed = poster->add_child(make_node<Node>("freed"));
+    auto* taken_with_parent = poster->add_child(make_node<Node>("parent"));
+    taken_with_parent->add_child(make_node<Node>("grandchild"));
+    auto* outside = poster->add_child(make_node<Node>("outside"));
+
+    std::unique_ptr<Node> kept = poster->remove_child(removed);
+    freed->queue_free();
+    harness.frames(1);
+    EXPECT_EQ(left, (std::vector<std::string>{"removed", "freed"}));
+    // Freed after being taken out: it left when it was taken.
+    harness.tree().queue_free_owned(std::move(kept));
+    taken_with_parent->queue_free();
+    harness.frames(1);
+    EXPECT_EQ(left, (std::vector<std::string>{"removed", "freed", "parent"})) << "a grandchild leaves its own parent";
+    // A parent out of the tree hears too.
+    std::unique_ptr<Node> detached = harness.root().remove_child(poster);
+    std::unique_ptr<Node> last = poster->remove_child(outside);
+    EXPECT_EQ(left.back(), "outside");
+    harness.tree().queue_free_owned(std::move(detached));
+    harness.frames(1);
 }
 
 }  // namespace
