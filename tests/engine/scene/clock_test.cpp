@@ -185,6 +185,25 @@ TEST(Clock, WithinAFrameTheEarlierDeadlineFiresFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"earlier", "timer", "half"}));
 }
 
+TEST(Clock, DeadlinesThatDifferOnlyByRoundingAreTheSameInstant) {
+    // Five frames of 0.1 s leave 0.5 s a hair above zero, one leaves 0.1 s at zero exactly.
+    test::TreeHarness harness(0.1);
+    auto* hook = harness.add(make_node<FrameHook>());
+    std::vector<std::string> order;
+    auto named_wait = [](Node* node, double seconds, std::string name, std::vector<std::string>* out) -> Task {
+        co_await node->wait(seconds);
+        out->push_back(std::move(name));
+    };
+    hook->start(named_wait(hook, 0.5, "half second, first", &order));
+    harness.frames(4);
+    auto* timer = hook->add_child(make_node<Timer>(0.1, true));
+    timer->timeout.connect(nullptr, [&order] { order.push_back("timer, later"); });
+    timer->start();
+    hook->start(named_wait(hook, 0.1, "wait, last", &order));
+    harness.frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"half second, first", "timer, later", "wait, last"}));
+}
+
 TEST(Timer, ARepeatingTimerKeepsItsLeftoverTime) {
     // 0.25 s in 0.1 s frames: due at 0.25, 0.5, 0.75 and 1.0, so in frames 3, 5, 8 and 10.
     test::TreeHarness harness(0.1);

@@ -32,9 +32,11 @@ TEST(SceneTree, OnlyNodesThatAskForProcessingAreProcessed) {
     test::TreeHarness harness;
     auto* layer = harness.add(make_node<Node2D>("layer"));
     auto* quiet = layer->add_child(make_node<Counter>("quiet", false));
+    auto* inner = quiet->add_child(make_node<Counter>("inner"));
     auto* deep = layer->add_child(make_node<Node2D>("group"))->add_child(make_node<Counter>("deep"));
     harness.frames(2);
-    EXPECT_EQ(quiet->processed + quiet->ticks, 0);
+    EXPECT_EQ(quiet->processed + quiet->ticks, 0) << "a child that processes does not make its parent process";
+    EXPECT_EQ(inner->processed, 2);
     EXPECT_EQ(deep->processed, 2) << "found below nodes that do not process";
     EXPECT_EQ(deep->ticks, 2);
 
