@@ -36,14 +36,15 @@ void Node::add_child_deferred(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
+    auto find = [this, child] {
+        return std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    };
+    if (find() == children_.end()) return nullptr;
     // A child being freed has told its parent already.
     if (!child->dying_) child_leaving_now(child);
-    it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) return nullptr;
-    if (child->tree_) child->propagate_exit();
-    it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (child->tree_ && child->parent_ == this) child->propagate_exit();
+    // A listener or an exit hook may have moved it already.
+    auto it = find();
     if (it == children_.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);

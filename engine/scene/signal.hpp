@@ -93,13 +93,8 @@ public:
                 remove(slot);
                 continue;
             }
-            if (slot.one_shot) {
-                // The slot may move while the handler runs (connections made in it): call a copy.
-                remove(slot);
-                Handler handler = std::move(slot.handler);
-                handler(args...);
-                continue;
-            }
+            // A one-shot slot goes first, so an emission from inside its handler skips it.
+            if (slot.one_shot) remove(slot);
             slot.handler(args...);
         }
         if (--depth_ == 0) settle();
