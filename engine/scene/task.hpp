@@ -50,8 +50,9 @@ public:
     }
     bool is_running() const { return running_ > 0; }
 
-    // Every resumption of a task goes through here.
-    static void resume(const std::shared_ptr<TaskScopeState>& state, std::coroutine_handle<> root,
+    // Every resumption of a task goes through here. The state is held by value: the scope
+    // itself may go while its task runs.
+    static void resume(std::shared_ptr<TaskScopeState> state, std::coroutine_handle<> root,
                        std::coroutine_handle<> handle) {
         if (!state || !handle || !state->accepts(root)) return;
         ++state->running_;
@@ -73,7 +74,7 @@ private:
     void purge() {
         std::vector<std::coroutine_handle<>> kept;
         for (auto handle : roots_) {
-            if (handle.done() && running_ == 0) {
+            if (handle.done()) {
                 handle.destroy();
             } else {
                 kept.push_back(handle);
