@@ -41,9 +41,10 @@ private:
 // suspended. Timed and next-frame waits are resumed by this tree's clock, and only while the
 // node they name lives: a wait whose node is freed drops its task (destroyed where it waits,
 // never resumed), and a task whose own node is freed is destroyed with it. Signal awaits
-// (`co_await signal`, a tween's `finished`) are resumed by the emission itself, at once, as on
-// the platform the game was written for; a signal destroyed or a tween killed before it comes
-// drops the tasks awaiting it. A sub-task belongs to the task that awaits it.
+// (`co_await signal`, a tween's `finished`) are resumed by the emission itself, inside `emit`,
+// so what follows the await runs before the emitter goes on; a signal destroyed or a tween
+// killed before it comes drops the tasks awaiting it. A sub-task belongs to the task that
+// awaits it.
 class SceneTree {
 public:
     SceneTree();
