@@ -48,7 +48,6 @@ public:
         for (auto handle : roots_) n += handle.done() ? 0 : 1;
         return n;
     }
-    bool is_running() const { return running_ > 0; }
 
     // Every resumption of a task goes through here. The state is held by value: the scope
     // itself may go while its task runs.
@@ -71,16 +70,13 @@ private:
             for (auto handle : doomed) handle.destroy();
         }
     }
+    // Frames of tasks that have ended.
     void purge() {
-        std::vector<std::coroutine_handle<>> kept;
-        for (auto handle : roots_) {
-            if (handle.done()) {
-                handle.destroy();
-            } else {
-                kept.push_back(handle);
-            }
-        }
-        roots_ = std::move(kept);
+        std::erase_if(roots_, [](std::coroutine_handle<> handle) {
+            if (!handle.done()) return false;
+            handle.destroy();
+            return true;
+        });
     }
 
     std::vector<std::coroutine_handle<>> roots_;
