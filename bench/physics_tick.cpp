@@ -26,6 +26,7 @@ public:
         set_collision_layer(layer_bit(5));
         set_collision_mask(layer_bit(1) | layer_bit(4));
         add_shape(Shape::circle(4.0f));
+        set_physics_process(true);
     }
 
 protected:
@@ -50,6 +51,7 @@ public:
         add_shape(Shape::circle(12.0f));
         velocity = start_velocity;
         heading_ = start_velocity;
+        set_physics_process(true);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace qv {
 namespace {
 
 class Mover : public Node2D {
+public:
+    Mover() { set_process(true); }
+
 protected:
     void process(double delta) override { translate({static_cast<float>(delta), 0.0f}); }
 };
@@ -41,6 +45,27 @@ void BM_SceneFrame(benchmark::State& state) {
     state.counters["waits"] = static_cast<double>(tree.pending_wait_count());
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
+
+// A shot that moves in physics ticks only: the frame's process walk should not see it.
+class IdleShot : public Node2D {
+public:
+    IdleShot() { set_physics_process(true); }
+
+protected:
+    void physics_process(double delta) override { translate({static_cast<float>(delta), 0.0f}); }
+};
+
+// The frame update alone (no physics tick) of a room of 100 processing nodes, with 0 or 5,000
+// shots in a layer of their own: the shots should cost nothing there.
+void BM_ProcessWalkWithIdleShots(benchmark::State& state) {
+    SceneTree tree;
+    auto* room = tree.root().add_child(make_node<Node2D>("room"));
+    for (int i = 0; i < 100; ++i) room->add_child(make_node<Mover>());
+    auto* shots = room->add_child(make_node<Node2D>("shots"));
+    for (int64_t i = 0; i < state.range(0); ++i) shots->add_child(make_node<IdleShot>());
+    for (auto _ : state) tree.process_frame(1.0 / 60.0);
+}
+BENCHMARK(BM_ProcessWalkWithIdleShots)->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 struct Listener : Lifetime {
     int total = 0;

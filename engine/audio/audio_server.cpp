@@ -12,17 +12,19 @@ constexpr std::string_view BUS_NAMES[AudioMixer::BUS_COUNT] = {"Master", "Musics
 constexpr double MIN_PITCH = 0.1;
 constexpr double MAX_PITCH = 5.0;
 
-AudioServer* current_server = nullptr;
+// Servers alive, oldest first: whichever order they go in, the newest alive is the current one.
+std::vector<AudioServer*>& live_servers() {
+    static std::vector<AudioServer*> servers;
+    return servers;
+}
 
 }  // namespace
 
-AudioServer::AudioServer() : previous_current_(current_server) { current_server = this; }
+AudioServer::AudioServer() { live_servers().push_back(this); }
 
-AudioServer::~AudioServer() {
-    if (current_server == this) current_server = previous_current_;
-}
+AudioServer::~AudioServer() { std::erase(live_servers(), this); }
 
-AudioServer* AudioServer::current() { return current_server; }
+AudioServer* AudioServer::current() { return live_servers().empty() ? nullptr : live_servers().back(); }
 
 float AudioServer::db_to_gain(double db) {
     if (!(db > SILENCE_DB)) return 0.0f;  // also NaN

@@ -31,7 +31,7 @@ public:
     AudioServer(const AudioServer&) = delete;
     AudioServer& operator=(const AudioServer&) = delete;
 
-    // The most recently created server still alive; players use it.
+    // The most recently created server still alive (servers alive form a stack); players use it.
     static AudioServer* current();
 
     int get_bus_count() const { return AudioMixer::BUS_COUNT; }
@@ -102,7 +102,6 @@ private:
     double unmixed_frames_ = 0.0;
     int next_slot_ = 0;
     bool has_output_ = false;
-    AudioServer* previous_current_ = nullptr;
 };
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_frames.hpp"
@@ -14,7 +15,10 @@ namespace qv {
 // `animation_finished` once.
 class AnimatedSprite : public Sprite {
 public:
-    using Sprite::Sprite;
+    template <typename... Args>
+    explicit AnimatedSprite(Args&&... args) : Sprite(std::forward<Args>(args)...) {
+        set_process(true);
+    }
 
     void set_sprite_frames(std::shared_ptr<SpriteFrames> frames) { frames_ = std::move(frames); }
     const std::shared_ptr<SpriteFrames>& get_sprite_frames() const { return frames_; }

@@ -17,7 +17,10 @@ namespace qv {
 // the queue, if any, goes on. Pauses with its node.
 class AnimationPlayer : public Node {
 public:
-    using Node::Node;
+    template <typename... Args>
+    explicit AnimationPlayer(Args&&... args) : Node(std::forward<Args>(args)...) {
+        set_process(true);
+    }
 
     void add_animation(std::string name, std::shared_ptr<Animation> animation);
     bool has_animation(const std::string& name) const { return find(name) != nullptr; }

@@ -29,7 +29,10 @@ T sample_curve(const std::vector<T>& curve, double t, const T& fallback) {
 
 }  // namespace
 
-Particles::Particles() : rng_(global_rng().next_u64()) { particles_.resize(amount_); }
+Particles::Particles() : rng_(global_rng().next_u64()) {
+    particles_.resize(amount_);
+    set_process(true);
+}
 
 const std::shared_ptr<Texture>& Particles::default_texture() {
     static std::shared_ptr<Texture> dot = [] {

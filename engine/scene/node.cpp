@@ -16,6 +16,7 @@ Node* Node::add_child(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    add_process_counts(raw->process_count_, raw->physics_count_);
     raw->propagate_parent_changed();
     if (tree_) {
         raw->propagate_enter(tree_);
@@ -35,11 +36,19 @@ void Node::add_child_deferred(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::remove_child(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto find = [this, child] {
+        return std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    };
+    if (find() == children_.end()) return nullptr;
+    // A child being freed has told its parent already.
+    if (!child->dying_) child_leaving_now(child);
+    if (child->tree_ && child->parent_ == this) child->propagate_exit();
+    // A listener or an exit hook may have moved it already.
+    auto it = find();
     if (it == children_.end()) return nullptr;
-    if (child->tree_) child->propagate_exit();
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
+    add_process_counts(-owned->process_count_, -owned->physics_count_);
     owned->parent_ = nullptr;
     owned->propagate_parent_changed();
     return owned;
@@ -148,6 +157,30 @@ void Node::set_process_mode(ProcessMode mode) {
     update_effective_mode();
 }
 
+void Node::set_process(bool enabled) {
+    if (processing_ == enabled) return;
+    processing_ = enabled;
+    add_process_counts(enabled ? 1 : -1, 0);
+}
+
+void Node::set_physics_process(bool enabled) {
+    if (physics_processing_ == enabled) return;
+    physics_processing_ = enabled;
+    add_process_counts(0, enabled ? 1 : -1);
+}
+
+void Node::add_process_counts(int64_t process, int64_t physics) {
+    if (process == 0 && physics == 0) return;
+    for (Node* node = this; node; node = node->parent_) {
+        node->process_count_ += process;
+        node->physics_count_ += physics;
+    }
+}
+
+void Node::child_leaving_now(Node* child) {
+    if (!dying_) child_leaving.emit(*child);
+}
+
 void Node::update_effective_mode() {
     ProcessMode inherited = parent_ ? parent_->effective_mode_ : ProcessMode::pausable;
     effective_mode_ = process_mode_ == ProcessMode::inherit ? inherited : process_mode_;
@@ -184,25 +217,17 @@ void Node::call_deferred(std::function<void()> call) {
 }
 
 WaitAwaiter Node::wait(double seconds, bool ignore_pause) {
-    return WaitAwaiter(tree_ ? tree_ : SceneTree::current(), this, seconds, ignore_pause, false);
+    return WaitAwaiter(tree_, this, seconds, ignore_pause, false);
 }
 
 WaitAwaiter Node::next_frame() {
-    return WaitAwaiter(tree_ ? tree_ : SceneTree::current(), this, 0.0, false, true);
+    return WaitAwaiter(tree_, this, 0.0, false, true);
 }
 
 std::shared_ptr<Tween> Node::create_tween() {
     SceneTree* tree = tree_ ? tree_ : SceneTree::current();
     if (!tree) return std::make_shared<Tween>(life_token(), this);
     return tree->create_tween(this);
-}
-
-void Node::hold_pause() {
-    if (SceneTree* tree = tree_ ? tree_ : SceneTree::current()) pause_holds_.push_back(tree->hold_pause());
-}
-
-void Node::release_pause() {
-    if (!pause_holds_.empty()) pause_holds_.pop_back();
 }
 
 void Node::propagate_enter(SceneTree* tree) {
@@ -234,14 +259,14 @@ void Node::propagate_exit() {
 }
 
 void Node::propagate_process(double delta) {
-    if (effective_mode_ == ProcessMode::disabled) return;
-    if (can_process()) process(delta);
+    if (process_count_ == 0 || effective_mode_ == ProcessMode::disabled) return;
+    if (processing_ && can_process()) process(delta);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_process(delta);
 }
 
 void Node::propagate_physics_process(double delta) {
-    if (effective_mode_ == ProcessMode::disabled) return;
-    if (can_process()) physics_process(delta);
+    if (physics_count_ == 0 || effective_mode_ == ProcessMode::disabled) return;
+    if (physics_processing_ && can_process()) physics_process(delta);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_physics_process(delta);
 }
 
@@ -270,9 +295,10 @@ void Node::begin_free() {
     for (Node* node : subtree) {
         node->dying_ = true;
         node->tasks_.cancel_all();
-        node->pause_holds_.clear();
     }
-    // Phase 2: leave the tree (children first), then last words, then weak references end.
+    // Phase 2: tell the parent, leave the tree (children first), then last words, then weak
+    // references end.
+    if (parent_) parent_->child_leaving_now(this);
     if (tree_) propagate_exit();
     for (size_t i = subtree.size(); i-- > 0;) subtree[i]->on_predelete();
     for (Node* node : subtree) node->end_life();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/lifetime.hpp"
-#include "engine/scene/pause_hold.hpp"
 #include "engine/scene/process_mode.hpp"
+#include "engine/scene/signal.hpp"
 #include "engine/scene/task.hpp"
 #include "engine/scene/wait.hpp"
 #include "engine/scene/weak_ref.hpp"
@@ -31,6 +31,10 @@ public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+
+    // Sent to a parent when a child leaves it for whatever reason (removed, moved away, freed),
+    // while the child is still its child.
+    Signal<Node&> child_leaving;
 
     const std::string& get_name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
@@ -93,24 +97,29 @@ public:
 
     void set_process_mode(ProcessMode mode);
     ProcessMode get_process_mode() const { return process_mode_; }
+    // A node's `process` and `physics_process` run only once it asks for them (a subclass that
+    // overrides one asks in its constructor); the frame walks no subtree where none asked.
+    void set_process(bool enabled);
+    bool is_processing() const { return processing_; }
+    void set_physics_process(bool enabled);
+    bool is_physics_processing() const { return physics_processing_; }
     // Whether the node runs now, given the world's pause and its (inherited) mode.
     bool can_process() const;
 
     void queue_free();
     bool is_queued_for_deletion() const { return queued_for_deletion_; }
-    // Runs at the end of the frame, unless the node is gone by then.
+    // Runs after the current physics tick or at the end of the frame, unless the node is gone by then.
     void call_deferred(std::function<void()> call);
 
     // Tasks live and die with the node and pause with it.
     void start(Task task) { tasks_.start(std::move(task)); }
     TaskScope& tasks() { return tasks_; }
+    // Waits on this node's clock: they stop while it cannot process, and a task waiting on a
+    // node that is freed is dropped. Asked outside a tree, a wait is an error that never ends.
     WaitAwaiter wait(double seconds, bool ignore_pause = false);
     WaitAwaiter next_frame();
     // A tween bound to this node: it pauses with it and is killed when the node goes.
     std::shared_ptr<Tween> create_tween();
-    // Pauses the world until the node releases the hold or is freed.
-    void hold_pause();
-    void release_pause();
 
     virtual Node2D* as_node2d() { return nullptr; }
     virtual CanvasItem* as_canvas_item() { return nullptr; }
@@ -139,6 +148,8 @@ private:
     void propagate_parent_changed();
     void update_effective_mode();
     void begin_free();
+    void child_leaving_now(Node* child);
+    void add_process_counts(int64_t process, int64_t physics);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -150,8 +161,12 @@ private:
     bool ready_done_ = false;
     bool queued_for_deletion_ = false;
     bool dying_ = false;
+    bool processing_ = false;
+    bool physics_processing_ = false;
+    // Nodes of this subtree, itself included, that process.
+    int64_t process_count_ = 0;
+    int64_t physics_count_ = 0;
     TaskScope tasks_;
-    std::vector<PauseHold> pause_holds_;
 };
 
 template <typename T, typename... Args>

@@ -7,9 +7,10 @@
 namespace qv {
 namespace {
 
-SceneTree*& current_tree() {
-    static SceneTree* tree = nullptr;
-    return tree;
+// Trees alive, oldest first: whichever order they go in, the newest alive is the current one.
+std::vector<SceneTree*>& live_trees() {
+    static std::vector<SceneTree*> trees;
+    return trees;
 }
 
 constexpr double MAX_FRAME_DELTA = 0.1;
@@ -18,8 +19,7 @@ constexpr double FPS_WINDOW = 0.5;
 }  // namespace
 
 SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
-    previous_current_ = current_tree();
-    current_tree() = this;
+    live_trees().push_back(this);
     root_->propagate_enter(this);
     root_->propagate_ready();
 }
@@ -33,31 +33,32 @@ SceneTree::~SceneTree() {
     root_.reset();
     waits_.clear();
     tweens_.clear();
-    timers_.clear();
     systems_.clear();
-    if (current_tree() == this) current_tree() = previous_current_;
+    std::erase(live_trees(), this);
 }
 
-SceneTree* SceneTree::current() { return current_tree(); }
+SceneTree* SceneTree::current() { return live_trees().empty() ? nullptr : live_trees().back(); }
 
 void SceneTree::change_scene(std::unique_ptr<Node> scene) {
     pending_scene_ = std::move(scene);
     scene_change_pending_ = true;
-    call_deferred([this] {
-        if (!scene_change_pending_) return;
-        scene_change_pending_ = false;
-        if (Node* old = current_scene_.get()) free_now(old);
-        if (pending_scene_) current_scene_ = root_->add_child(std::move(pending_scene_));
-    });
+}
+
+void SceneTree::apply_scene_change() {
+    scene_change_pending_ = false;
+    if (Node* old = current_scene_.get()) free_now(old);
+    if (pending_scene_) current_scene_ = root_->add_child(std::move(pending_scene_));
 }
 
 void SceneTree::frame(double real_delta) {
     real_delta = std::clamp(real_delta, 0.0, MAX_FRAME_DELTA);
     measure_fps(real_delta);
+    // What is made from here on, ticks included, starts counting with the next frame.
+    ++frame_count_;
     double tick = 1.0 / physics_rate_;
     physics_accumulator_ += real_delta;
     int steps = 0;
-    while (physics_accumulator_ + 1e-9 >= tick && steps < max_physics_steps_) {
+    while (physics_accumulator_ + TIME_EPSILON >= tick && steps < max_physics_steps_) {
         physics_tick(tick * time_scale_);
         physics_accumulator_ -= tick;
         ++steps;
@@ -75,30 +76,36 @@ void SceneTree::physics_tick(double delta) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->after_physics_tick(delta);
     in_physics_tick_ = false;
     ++physics_tick_count_;
+    // A layer change deferred in this tick is in force for the next one.
+    run_deferred_calls();
 }
 
 void SceneTree::process_frame(double delta) {
-    ++frame_count_;
-    // A tween made during this frame starts with the next one.
-    size_t running_tweens = tweens_.size();
     root_->propagate_process(delta);
-    advance_timers(delta);
-    advance_waits(delta);
-    advance_tweens(delta, running_tweens);
+    advance_clock(delta);
+    advance_tweens(delta);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->after_process(delta);
 }
 
+void SceneTree::run_deferred_calls() {
+    // Also those queued while the queue runs.
+    while (!deferred_.empty()) {
+        std::vector<std::function<void()>> calls = std::move(deferred_);
+        deferred_.clear();
+        for (auto& call : calls) call();
+    }
+}
+
 void SceneTree::flush_deferred() {
-    // Deferred calls (also those queued while the queue runs), then frees, until both are empty.
+    // Deferred calls, the screen change, then frees, until all are empty.
     for (;;) {
-        bool worked = false;
-        while (!deferred_.empty()) {
-            std::vector<std::function<void()>> calls = std::move(deferred_);
-            deferred_.clear();
-            for (auto& call : calls) call();
+        bool worked = !deferred_.empty();
+        run_deferred_calls();
+        for (size_t i = 0; i < systems_.size(); ++i) worked |= systems_[i]->flush_deferred();
+        if (scene_change_pending_) {
+            apply_scene_change();
             worked = true;
         }
-        for (size_t i = 0; i < systems_.size(); ++i) worked |= systems_[i]->flush_deferred();
         if (!owned_free_queue_.empty()) {
             std::vector<std::unique_ptr<Node>> doomed = std::move(owned_free_queue_);
             owned_free_queue_.clear();
@@ -132,7 +139,10 @@ void SceneTree::free_batch(const std::vector<WeakRef<Node>>& doomed) {
         Node* node = ref.get();
         if (!node || node->dying_) continue;
         node->begin_free();
-        if (node->parent_) parents.push_back(node->parent_);
+        if (node->parent_) {
+            node->parent_->add_process_counts(-node->process_count_, -node->physics_count_);
+            parents.push_back(node->parent_);
+        }
     }
     // One pass per parent, so freeing thousands of shots of one layer is not quadratic. A parent
     // that goes too takes its children with it.
@@ -153,20 +163,33 @@ void SceneTree::free_now(Node* node) {
 
 std::shared_ptr<SceneTreeTimer> SceneTree::create_timer(double seconds, bool process_always) {
     auto timer = std::make_shared<SceneTreeTimer>();
-    timer->time_left = seconds;
     timer->process_always = process_always;
-    timers_.push_back(timer);
+    auto entry = std::make_shared<WaitEntry>();
+    entry->remaining = seconds;
+    entry->ignore_pause = process_always;
+    std::weak_ptr<SceneTreeTimer> weak_timer = timer;
+    entry->fire = [weak_timer](WaitEntry& self) {
+        self.done = true;
+        if (auto fired = weak_timer.lock()) {
+            fired->fired = true;
+            fired->timeout.emit();
+        }
+    };
+    timer->entry_ = entry;
+    schedule(std::move(entry));
     return timer;
 }
 
 std::shared_ptr<Tween> SceneTree::create_tween() {
     auto tween = std::make_shared<Tween>(nullptr, nullptr);
+    tween->made_frame_ = frame_count_;
     tweens_.push_back(tween);
     return tween;
 }
 
 std::shared_ptr<Tween> SceneTree::create_tween(Node* bound_to) {
     auto tween = std::make_shared<Tween>(bound_to ? bound_to->life_token() : nullptr, bound_to);
+    tween->made_frame_ = frame_count_;
     tweens_.push_back(tween);
     return tween;
 }
@@ -190,82 +213,83 @@ void SceneTree::push_input(const InputEvent& event) {
     root_->propagate_input(event);
 }
 
-std::shared_ptr<WaitEntry> SceneTree::schedule_wait(std::coroutine_handle<> handle, const Node* pauser,
-                                                    double seconds, bool ignore_pause, bool next_frame) {
-    auto entry = std::make_shared<WaitEntry>();
-    entry->handle = handle;
-    entry->remaining = seconds;
-    entry->ignore_pause = ignore_pause;
-    entry->next_frame = next_frame;
+void SceneTree::schedule(std::shared_ptr<WaitEntry> entry) {
     entry->frame = frame_count_;
-    entry->serial = ++wait_serial_;
-    if (pauser) {
-        entry->pauser = pauser;
-        entry->pauser_token = pauser->life_token();
-    }
-    waits_.push_back(entry);
-    return entry;
+    entry->serial = ++clock_serial_;
+    waits_.push_back(std::move(entry));
 }
 
 size_t SceneTree::pending_wait_count() const {
     size_t n = 0;
-    for (const auto& entry : waits_) n += entry->handle ? 1 : 0;
+    for (const auto& entry : waits_) n += entry->is_task() && entry->pending() ? 1 : 0;
     return n;
 }
 
 bool SceneTree::wait_can_run(const WaitEntry& entry) const {
     if (entry.ignore_pause) return true;
-    if (entry.pauser_token && entry.pauser_token->alive) return entry.pauser->can_process();
+    if (entry.pauser) return entry.pauser->can_process();
     return !is_paused();
 }
 
-void SceneTree::advance_waits(double delta) {
-    // Only the waits that existed when the frame began count this frame's time.
+void SceneTree::advance_clock(double delta) {
+    // Only what was made before this frame counts its time.
     size_t count = waits_.size();
     std::vector<std::shared_ptr<WaitEntry>> due;
+    std::vector<std::shared_ptr<WaitEntry>> orphans;
     for (size_t i = 0; i < count; ++i) {
         WaitEntry& entry = *waits_[i];
-        if (!entry.handle || !wait_can_run(entry)) continue;
-        if (entry.next_frame) {
-            if (frame_count_ > entry.frame) due.push_back(waits_[i]);
+        if (!entry.pending() || entry.frame >= frame_count_) continue;
+        if (entry.pauser_token && !entry.pauser_token->alive) {
+            orphans.push_back(waits_[i]);
             continue;
         }
-        entry.remaining -= delta;
-        if (entry.remaining <= 1e-9) due.push_back(waits_[i]);
+        if (!wait_can_run(entry)) continue;
+        // A next-frame wait was due when the frame began.
+        entry.remaining = entry.next_frame ? -delta : entry.remaining - delta;
+        if (entry.remaining <= TIME_EPSILON) due.push_back(waits_[i]);
+    }
+    // The node a countdown names is gone: it ends, and a waiting task is dropped, never resumed.
+    for (auto& entry : orphans) {
+        entry->done = true;
+        if (std::exchange(entry->handle, {})) entry->owner.drop();
     }
     // The earliest due first; at the same instant, in the order they were started.
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+    std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         if (a->remaining != b->remaining) return a->remaining < b->remaining;
         return a->serial < b->serial;
     });
-    // A resumed task may destroy other waits: each handle is tested just before it resumes.
+    for (size_t first = 0; first < due.size();) {
+        size_t last = first + 1;
+        while (last < due.size() && due[last]->remaining - due[first]->remaining <= TIME_EPSILON) ++last;
+        std::sort(due.begin() + static_cast<std::ptrdiff_t>(first), due.begin() + static_cast<std::ptrdiff_t>(last),
+                  [](const auto& a, const auto& b) { return a->serial < b->serial; });
+        first = last;
+    }
+    // What fires may end other countdowns: each is tested just before it fires.
     for (auto& entry : due) {
-        std::coroutine_handle<> handle = std::exchange(entry->handle, {});
-        if (handle) handle.resume();
-    }
-    std::erase_if(waits_, [](const auto& entry) { return !entry->handle; });
-}
-
-void SceneTree::advance_timers(double delta) {
-    size_t count = timers_.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto timer = timers_[i];
-        if (timer->fired || (!timer->process_always && is_paused())) continue;
-        timer->time_left -= delta;
-        if (timer->time_left <= 1e-9) {
-            timer->fired = true;
-            timer->time_left = 0.0;
-            timer->timeout.emit();
+        if (entry->done) continue;
+        if (entry->pauser_token && !entry->pauser_token->alive) {
+            entry->done = true;
+            if (std::exchange(entry->handle, {})) entry->owner.drop();
+            continue;
         }
+        if (entry->fire) {
+            entry->fire(*entry);
+            continue;
+        }
+        entry->done = true;
+        if (std::coroutine_handle<> handle = std::exchange(entry->handle, {})) entry->owner.resume(handle);
     }
-    std::erase_if(timers_, [](const auto& timer) { return timer->fired; });
+    std::erase_if(waits_, [](const auto& entry) { return !entry->pending(); });
 }
 
-void SceneTree::advance_tweens(double delta, size_t count) {
+void SceneTree::advance_tweens(double delta) {
     bool paused = is_paused();
+    size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
         auto tween = tweens_[i];
-        if (!tween->is_valid()) continue;
+        // A tween made during this frame starts with the next one.
+        if (!tween->is_valid() || tween->made_frame_ >= frame_count_) continue;
         if (!tween->is_bound_alive()) {
             tween->kill();
             continue;

@@ -23,13 +23,28 @@ class Tween;
 class SceneTreeTimer {
 public:
     Signal<> timeout;
-    double time_left = 0.0;
     bool process_always = false;
     bool fired = false;
+    double get_time_left() const { return fired || !entry_ ? 0.0 : entry_->remaining; }
+
+private:
+    friend class SceneTree;
+    std::shared_ptr<WaitEntry> entry_;
 };
 
-// The live tree and its frame: due physics ticks, then the frame update (nodes, timers, waits,
-// tweens), then deferred calls and frees until both are empty.
+// The live tree and its frame: each due physics tick (then its deferred calls), then the frame
+// update (processing nodes, the clock of waits and timers, tweens), then deferred calls and
+// frees until both are empty.
+//
+// The scheduler: every resumption of a task goes through `TaskScopeState::resume`, which resumes
+// only a task its scope still holds, and defers a cancel asked from inside until the task has
+// suspended. Timed and next-frame waits are resumed by this tree's clock, and only while the
+// node they name lives: a wait whose node is freed drops its task (destroyed where it waits,
+// never resumed), and a task whose own node is freed is destroyed with it. Signal awaits
+// (`co_await signal`, a tween's `finished`) are resumed by the emission itself, inside `emit`,
+// so what follows the await runs before the emitter goes on; a signal destroyed or a tween
+// killed before it comes drops the tasks awaiting it. A sub-task belongs to the task that
+// awaits it.
 class SceneTree {
 public:
     SceneTree();
@@ -37,7 +52,7 @@ public:
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
 
-    // The most recently created tree still alive; waits started off the tree use it.
+    // The most recently created tree still alive (trees alive form a stack).
     static SceneTree* current();
 
     Node& root() { return *root_; }
@@ -49,8 +64,6 @@ public:
     // Pausing is owned: the world runs again when every holder has let go.
     [[nodiscard]] PauseHold hold_pause() { return PauseHold(pause_holders_); }
     bool is_paused() const { return !pause_holders_->ids.empty(); }
-    // A screen change starts unpaused: every outstanding hold is dropped.
-    void release_all_pause_holds() { pause_holders_->ids.clear(); }
 
     double get_time_scale() const { return time_scale_; }
     void set_time_scale(double scale) { time_scale_ = scale < 0.0 ? 0.0 : scale; }
@@ -62,11 +75,13 @@ public:
 
     // One whole frame of `real_delta` seconds of real time (clamped to 0.1 s).
     void frame(double real_delta);
-    // The phases, for tests and the loop; deltas are already scaled.
+    // The phases, for tests and the loop; deltas are already scaled. A tick ends with the
+    // deferred calls made so far (frees wait for the end of the frame).
     void physics_tick(double delta);
     void process_frame(double delta);
     void flush_deferred();
 
+    // Runs after the current physics tick, or at the end of the frame.
     void call_deferred(std::function<void()> call) { deferred_.push_back(std::move(call)); }
     void queue_free(Node* node);
     // Frees a node already taken out of the tree, through the same phases, at the end of the frame.
@@ -109,9 +124,9 @@ public:
         return ref;
     }
 
-    // Scheduler of waits; used by WaitAwaiter.
-    std::shared_ptr<WaitEntry> schedule_wait(std::coroutine_handle<> handle, const Node* pauser, double seconds,
-                                             bool ignore_pause, bool next_frame);
+    // Puts a countdown on the clock; it counts from the next frame. Used by waits and timers.
+    void schedule(std::shared_ptr<WaitEntry> entry);
+    // Tasks waiting on the clock.
     size_t pending_wait_count() const;
 
 private:
@@ -121,15 +136,15 @@ private:
     void unregister_group(const std::string& group, Node* node);
     void free_now(Node* node);
     void free_batch(const std::vector<WeakRef<Node>>& doomed);
-    void advance_waits(double delta);
-    void advance_timers(double delta);
-    void advance_tweens(double delta, size_t count);
+    void advance_clock(double delta);
+    void advance_tweens(double delta);
+    void run_deferred_calls();
+    void apply_scene_change();
     void measure_fps(double real_delta);
     bool wait_can_run(const WaitEntry& entry) const;
 
     std::shared_ptr<PauseHolders> pause_holders_ = std::make_shared<PauseHolders>();
     std::vector<std::shared_ptr<WaitEntry>> waits_;
-    std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<std::function<void()>> deferred_;
     std::vector<WeakRef<Node>> free_queue_;
@@ -148,11 +163,10 @@ private:
     bool in_physics_tick_ = false;
     uint64_t frame_count_ = 0;
     uint64_t physics_tick_count_ = 0;
-    uint64_t wait_serial_ = 0;
+    uint64_t clock_serial_ = 0;
     double fps_ = 60.0;
     double fps_window_time_ = 0.0;
     int fps_window_frames_ = 0;
-    SceneTree* previous_current_ = nullptr;
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/lifetime.hpp"
+#include "engine/scene/task.hpp"
 
 namespace qv {
 
@@ -24,11 +25,22 @@ public:
     Signal() = default;
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
+    // Tasks still awaiting it can never go on.
+    ~Signal() { drop_awaiters(); }
 
     // A connection that lasts while the listener lives (nullptr: for as long as the signal).
     template <typename F>
     ConnectionId connect(const Lifetime* listener, F&& handler) {
-        return add(Slot{listener ? listener->life_token() : nullptr, {}, false, Handler(std::forward<F>(handler)), ++next_id_});
+        return add(make_slot(listener ? listener->life_token() : nullptr, Handler(std::forward<F>(handler))));
+    }
+
+    // Heard once: disconnected before its handler runs, so an emission from inside the handler
+    // does not call it again.
+    template <typename F>
+    ConnectionId connect_one_shot(const Lifetime* listener, F&& handler) {
+        Slot slot = make_slot(listener ? listener->life_token() : nullptr, Handler(std::forward<F>(handler)));
+        slot.one_shot = true;
+        return add(std::move(slot));
     }
 
     // A member handler, keyed by (listener, method): connecting it twice does nothing.
@@ -36,8 +48,11 @@ public:
     ConnectionId connect(L* listener, M L::*method) {
         Key key = make_key(listener, method);
         if (find(key) != nullptr) return 0;
-        return add(Slot{listener->life_token(), key, true,
-                        [listener, method](Args... args) { (listener->*method)(std::forward<Args>(args)...); }, ++next_id_});
+        Slot slot = make_slot(listener->life_token(),
+                              [listener, method](Args... args) { (listener->*method)(std::forward<Args>(args)...); });
+        slot.key = key;
+        slot.keyed = true;
+        return add(std::move(slot));
     }
 
     template <typename L, typename M>
@@ -78,9 +93,25 @@ public:
                 remove(slot);
                 continue;
             }
+            // A one-shot slot goes first, so an emission from inside its handler skips it.
+            if (slot.one_shot) remove(slot);
             slot.handler(args...);
         }
         if (--depth_ == 0) settle();
+    }
+
+    // Drops every task awaiting this signal: it will not come for them (a killed tween).
+    void drop_awaiters() {
+        std::vector<TaskOwner> owners;
+        for (auto* list : {&slots_, &pending_}) {
+            for (Slot& slot : *list) {
+                if (slot.awaiter && live(slot)) {
+                    owners.push_back(slot.owner);
+                    remove(slot);
+                }
+            }
+        }
+        for (const TaskOwner& owner : owners) owner.drop();
     }
 
     size_t connection_count() const {
@@ -91,16 +122,22 @@ public:
         return n;
     }
 
-    // `co_await signal;` resumes the waiting task at the next emission.
+    // `co_await signal;` resumes the waiting task from inside the next emission.
     class Awaiter : public Lifetime {
     public:
         explicit Awaiter(Signal& signal) : signal_(signal) {}
         bool await_ready() const { return false; }
-        void await_suspend(std::coroutine_handle<> handle) {
-            signal_.connect(this, [this, handle](Args...) {
+        template <typename Promise>
+        void await_suspend(std::coroutine_handle<Promise> handle) {
+            TaskOwner owner = handle.promise().owner;
+            Slot slot = signal_.make_slot(life_token(), [this, owner, handle](Args...) {
                 end_life();
-                handle.resume();
+                owner.resume(handle);
             });
+            slot.one_shot = true;
+            slot.awaiter = true;
+            slot.owner = owner;
+            signal_.add(std::move(slot));
         }
         void await_resume() const {}
 
@@ -119,6 +156,10 @@ private:
         Handler handler;
         ConnectionId id = 0;
         bool removed = false;
+        bool one_shot = false;
+        // A task's await: dropped when the signal cannot come.
+        bool awaiter = false;
+        TaskOwner owner;
     };
 
     template <typename L, typename M>
@@ -129,6 +170,14 @@ private:
         std::memcpy(key.data(), &object, sizeof object);
         std::memcpy(key.data() + sizeof(void*), &method, sizeof method);
         return key;
+    }
+
+    Slot make_slot(std::shared_ptr<LifeToken> listener, Handler handler) {
+        Slot slot;
+        slot.listener = std::move(listener);
+        slot.handler = std::move(handler);
+        slot.id = ++next_id_;
+        return slot;
     }
 
     static bool live(const Slot& slot) { return !slot.removed && (!slot.listener || slot.listener->alive); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,11 +10,99 @@
 
 namespace qv {
 
+// What a task scope shares with the resumptions of its tasks: the top-level frames, and whether
+// one of them runs now, so that a cancel or a drop asked from inside waits until it suspends.
+class TaskScopeState {
+public:
+    TaskScopeState() = default;
+    TaskScopeState(const TaskScopeState&) = delete;
+    TaskScopeState& operator=(const TaskScopeState&) = delete;
+    ~TaskScopeState() {
+        for (auto handle : roots_) handle.destroy();
+        for (auto handle : doomed_) handle.destroy();
+    }
+
+    void adopt(std::coroutine_handle<> root) {
+        purge();
+        roots_.push_back(root);
+    }
+    // Whether a resumption of this top-level task may go ahead.
+    bool accepts(std::coroutine_handle<> root) const {
+        return std::find(roots_.begin(), roots_.end(), root) != roots_.end();
+    }
+    // Destroys one top-level task at its suspension point, once none of the scope's tasks runs.
+    void drop(std::coroutine_handle<> root) {
+        auto it = std::find(roots_.begin(), roots_.end(), root);
+        if (it == roots_.end()) return;
+        roots_.erase(it);
+        doomed_.push_back(root);
+        settle();
+    }
+    void drop_all() {
+        doomed_.insert(doomed_.end(), roots_.begin(), roots_.end());
+        roots_.clear();
+        settle();
+    }
+    size_t running_count() const {
+        size_t n = 0;
+        for (auto handle : roots_) n += handle.done() ? 0 : 1;
+        return n;
+    }
+
+    // Every resumption of a task goes through here. The state is held by value: the scope
+    // itself may go while its task runs.
+    static void resume(std::shared_ptr<TaskScopeState> state, std::coroutine_handle<> root,
+                       std::coroutine_handle<> handle) {
+        if (!state || !handle || !state->accepts(root)) return;
+        ++state->running_;
+        handle.resume();
+        --state->running_;
+        state->settle();
+    }
+
+private:
+    void settle() {
+        if (running_ > 0) return;
+        // Destroying a frame may drop more (its sub-tasks' waits): take the list first.
+        while (!doomed_.empty()) {
+            std::vector<std::coroutine_handle<>> doomed = std::move(doomed_);
+            doomed_.clear();
+            for (auto handle : doomed) handle.destroy();
+        }
+    }
+    // Frames of tasks that have ended.
+    void purge() {
+        std::erase_if(roots_, [](std::coroutine_handle<> handle) {
+            if (!handle.done()) return false;
+            handle.destroy();
+            return true;
+        });
+    }
+
+    std::vector<std::coroutine_handle<>> roots_;
+    std::vector<std::coroutine_handle<>> doomed_;
+    int running_ = 0;
+};
+
+// Where a suspended frame belongs: its scope and the top-level task that holds it.
+struct TaskOwner {
+    std::weak_ptr<TaskScopeState> scope;
+    std::coroutine_handle<> root;
+
+    void resume(std::coroutine_handle<> handle) const { TaskScopeState::resume(scope.lock(), root, handle); }
+    // The task can never go on: it is destroyed at its suspension point.
+    void drop() const {
+        if (auto state = scope.lock()) state->drop(root);
+    }
+};
+
 namespace detail {
 
-// What every task's promise shares: lazy start, and at the end a jump back to whoever awaited it.
+// What every task's promise shares: lazy start, its owner, and at the end a jump back to
+// whoever awaited it.
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
+    TaskOwner owner;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
@@ -56,10 +146,12 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
 
-    // Awaiting a task runs it to its end, then goes on.
+    // Awaiting a task runs it to its end, then goes on; it belongs to the awaiting task's owner.
     bool await_ready() const { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) {
+    template <typename Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> awaiting) {
         handle_.promise().continuation = awaiting;
+        handle_.promise().owner = awaiting.promise().owner;
         return handle_;
     }
     void await_resume() const {}
@@ -98,8 +190,10 @@ public:
     }
 
     bool await_ready() const { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) {
+    template <typename Promise>
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> awaiting) {
         handle_.promise().continuation = awaiting;
+        handle_.promise().owner = awaiting.promise().owner;
         return handle_;
     }
     T await_resume() { return handle_ ? std::move(handle_.promise().value) : T{}; }
@@ -120,31 +214,20 @@ public:
     // Runs the task up to its first wait.
     void start(Task task) {
         if (!task.valid()) return;
-        purge();
-        auto handle = task.handle_;
-        tasks_.push_back(std::move(task));
-        handle.resume();
+        auto handle = std::exchange(task.handle_, {});
+        handle.promise().owner = TaskOwner{state_, handle};
+        state_->adopt(handle);
+        TaskScopeState::resume(state_, handle, handle);
     }
 
-    // Destroys every task at its suspension point. Never call from one of this scope's tasks.
-    void cancel_all() {
-        std::vector<Task> doomed = std::move(tasks_);
-        tasks_.clear();
-        doomed.clear();
-    }
+    // Destroys every task at its suspension point; asked from one of the scope's own tasks, that
+    // task runs on to its next suspension and is destroyed there.
+    void cancel_all() { state_->drop_all(); }
 
-    size_t running_count() const {
-        size_t n = 0;
-        for (const Task& task : tasks_) n += task.done() ? 0 : 1;
-        return n;
-    }
+    size_t running_count() const { return state_->running_count(); }
 
 private:
-    void purge() {
-        std::erase_if(tasks_, [](const Task& task) { return task.done(); });
-    }
-
-    std::vector<Task> tasks_;
+    std::shared_ptr<TaskScopeState> state_ = std::make_shared<TaskScopeState>();
 };
 
 }  // namespace qv

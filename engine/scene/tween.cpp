@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.hpp"
+#include "engine/scene/wait.hpp"
 
 namespace qv {
 namespace {
@@ -30,9 +31,9 @@ private:
 
 }  // namespace
 
-PropertyTweener<double>& Tween::tween_method(std::function<void(double)> setter, double from, double to,
-                                             double duration) {
-    auto& tweener = tween_property<double>(nullptr, std::move(setter), to, duration);
+PropertyTweener<double>& Tween::tween_method(const Lifetime* target, std::function<void(double)> setter, double from,
+                                             double to, double duration) {
+    auto& tweener = tween_property<double>(target, nullptr, std::move(setter), to, duration);
     tweener.from(from);
     return tweener;
 }
@@ -40,19 +41,20 @@ PropertyTweener<double>& Tween::tween_method(std::function<void(double)> setter,
 Tweener& Tween::tween_interval(double duration) {
     auto tweener = std::make_unique<IntervalTweener>(duration);
     auto& ref = *tweener;
-    append(std::move(tweener));
+    append(nullptr, std::move(tweener));
     return ref;
 }
 
-Tweener& Tween::tween_callback(std::function<void()> callback) {
+Tweener& Tween::tween_callback(const Lifetime* target, std::function<void()> callback) {
     auto tweener = std::make_unique<CallbackTweener>(std::move(callback));
     auto& ref = *tweener;
-    append(std::move(tweener));
+    append(target, std::move(tweener));
     return ref;
 }
 
-void Tween::append(std::unique_ptr<Tweener> tweener) {
+void Tween::append(const Lifetime* target, std::unique_ptr<Tweener> tweener) {
     tweener->set_trans(default_trans_).set_ease(default_ease_);
+    if (target) tweener->target_ = target->life_token();
     bool join = !steps_.empty() && !force_new_step_ && (join_next_ || all_parallel_);
     if (!join) steps_.emplace_back();
     steps_.back().push_back(std::move(tweener));
@@ -60,10 +62,15 @@ void Tween::append(std::unique_ptr<Tweener> tweener) {
     force_new_step_ = false;
 }
 
-double Tween::step_duration(const Step& step) const {
-    double longest = 0.0;
-    for (const auto& tweener : step) longest = std::max(longest, tweener->total_time());
-    return longest;
+void Tween::kill() {
+    if (killed_ || finished_) return;
+    killed_ = true;
+    finished.drop_awaiters();
+}
+
+void Tween::finish() {
+    finished_ = true;
+    finished.emit();
 }
 
 bool Tween::can_run(bool world_paused) const {
@@ -75,40 +82,83 @@ bool Tween::can_run(bool world_paused) const {
     return true;
 }
 
+bool Tween::all_targets_gone() const {
+    for (const Step& step : steps_) {
+        for (const auto& tweener : step) {
+            if (!tweener->gone_) return false;
+        }
+    }
+    return true;
+}
+
+bool Tween::advance_step(double before) {
+    // By index: a callback may add tweeners to this tween.
+    bool all_done = true;
+    for (size_t i = 0; i < steps_[current_].size(); ++i) {
+        Tweener& tweener = *steps_[current_][i];
+        if (!tweener.done_) {
+            // Checked before every write: a target freed since the last step ends its tweener then.
+            if (!tweener.is_target_alive()) {
+                tweener.gone_ = true;
+                tweener.done_ = true;
+                tweener.end_time_ = before;
+            } else {
+                double total = tweener.total_time();
+                bool over = step_time_ + TIME_EPSILON >= total;
+                tweener.apply(over ? total : step_time_);
+                if (killed_) return false;
+                if (over) {
+                    tweener.done_ = true;
+                    tweener.end_time_ = total;
+                }
+            }
+        }
+        all_done = all_done && tweener.done_;
+    }
+    return all_done;
+}
+
 bool Tween::step(double delta) {
     if (killed_ || finished_) return false;
     if (paused_) return true;
     if (!is_bound_alive()) {
-        killed_ = true;
+        kill();
         return false;
     }
     double remaining = delta * speed_scale_;
     // Loop over steps so time left over by one step carries into the next.
     while (current_ < steps_.size()) {
-        Step& step = steps_[current_];
         if (!step_started_) {
             step_started_ = true;
             step_time_ = 0.0;
-            for (auto& tweener : step) tweener->start();
+            for (size_t i = 0; i < steps_[current_].size(); ++i) {
+                Tweener& tweener = *steps_[current_][i];
+                tweener.done_ = tweener.gone_;
+                tweener.end_time_ = 0.0;
+                if (!tweener.gone_ && tweener.is_target_alive()) tweener.start();
+                if (killed_) return false;
+            }
         }
-        double duration = step_duration(step);
+        double before = step_time_;
         step_time_ += remaining;
-        double applied = std::min(step_time_, duration);
-        for (size_t i = 0; i < step.size(); ++i) {
-            step[i]->apply(applied);
-            if (killed_) return false;
-        }
-        if (step_time_ < duration) return true;
-        remaining = step_time_ - duration;
+        if (!advance_step(before)) return !killed_;
+        double end = 0.0;
+        for (const auto& tweener : steps_[current_]) end = std::max(end, tweener->end_time_);
+        remaining = std::max(0.0, step_time_ - end);
+        pass_time_ += end;
         ++current_;
         step_started_ = false;
         if (current_ == steps_.size() && (loops_ == 0 || ++loops_done_ < loops_)) {
+            // A loop whose every target is gone has nothing left to do.
+            if (all_targets_gone()) break;
             current_ = 0;
-            if (remaining <= 0.0 && duration <= 0.0) return true;
+            bool empty_pass = pass_time_ <= 0.0;
+            pass_time_ = 0.0;
+            // A pass that takes no time goes once a frame, never round and round.
+            if (empty_pass) return true;
         }
     }
-    finished_ = true;
-    finished.emit();
+    finish();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +15,8 @@ namespace qv {
 
 class Node;
 
-// One animated change inside a tween step.
+// One animated change inside a tween step. It names the object it changes and follows it
+// weakly: once that object is gone the tweener ends, and nothing is written to it again.
 class Tweener {
 public:
     virtual ~Tweener() = default;
@@ -22,6 +24,7 @@ public:
     Tweener& set_ease(Ease ease) { ease_ = ease; return *this; }
     Tweener& set_delay(double delay) { delay_ = delay; return *this; }
     double total_time() const { return delay_ + duration_; }
+    bool is_target_alive() const { return !target_ || target_->alive; }
 
     // Called when the step starts, then with the time since then.
     virtual void start() {}
@@ -39,6 +42,14 @@ protected:
     double delay_ = 0.0;
     Trans trans_ = Trans::linear;
     Ease ease_ = Ease::in_out;
+
+private:
+    friend class Tween;
+    std::shared_ptr<LifeToken> target_;
+    // Done for this pass of its step; `gone` once its target has been freed, for good.
+    bool done_ = false;
+    bool gone_ = false;
+    double end_time_ = 0.0;
 };
 
 inline double tween_mix(double a, double b, double t) { return a + (b - a) * t; }
@@ -80,7 +91,8 @@ private:
 };
 
 // A chain of steps of tweeners; steps run one after another, the tweeners of a step together.
-// A tween bound to a node pauses with it and is killed when the node goes.
+// A tween bound to a node pauses with it and is killed when the node goes. A step ends when
+// each of its tweeners has run its time or lost its target; `finished` comes once, at the end.
 class Tween : public Lifetime {
 public:
     enum class PauseMode { bound, stop, process };
@@ -88,18 +100,22 @@ public:
     Tween(const std::shared_ptr<LifeToken>& bound_token, const Node* bound_node)
         : bound_token_(bound_token), bound_node_(bound_node) {}
 
+    // `target` is the object the getter and setter touch (nullptr: nothing that can be freed,
+    // or the node the tween is bound to, which kills the tween when it goes).
     template <typename T>
-    PropertyTweener<T>& tween_property(std::function<T()> getter, std::function<void(T)> setter, T final_value,
-                                       double duration) {
+    PropertyTweener<T>& tween_property(const Lifetime* target, std::function<T()> getter, std::function<void(T)> setter,
+                                       T final_value, double duration) {
         auto tweener = std::make_unique<PropertyTweener<T>>(std::move(getter), std::move(setter), final_value, duration);
         auto& ref = *tweener;
-        append(std::move(tweener));
+        append(target, std::move(tweener));
         return ref;
     }
-    // A setter called with the eased value from `from` to `to`.
-    PropertyTweener<double>& tween_method(std::function<void(double)> setter, double from, double to, double duration);
+    // A setter of `target` called with the eased value from `from` to `to`.
+    PropertyTweener<double>& tween_method(const Lifetime* target, std::function<void(double)> setter, double from,
+                                          double to, double duration);
     Tweener& tween_interval(double duration);
-    Tweener& tween_callback(std::function<void()> callback);
+    // Not called once `target` is gone.
+    Tweener& tween_callback(const Lifetime* target, std::function<void()> callback);
 
     // The next tweener joins the previous one's step.
     Tween& parallel() { join_next_ = true; return *this; }
@@ -112,7 +128,8 @@ public:
     Tween& set_speed_scale(double scale) { speed_scale_ = scale; return *this; }
     Tween& set_loops(int loops) { loops_ = loops; return *this; }
 
-    void kill() { killed_ = true; }
+    // Ends it without `finished`; tasks awaiting that are dropped.
+    void kill();
     void pause() { paused_ = true; }
     void play() { paused_ = false; }
     bool is_running() const { return !killed_ && !finished_ && !paused_; }
@@ -126,9 +143,13 @@ public:
     bool can_run(bool world_paused) const;
 
 private:
+    friend class SceneTree;
     using Step = std::vector<std::unique_ptr<Tweener>>;
-    void append(std::unique_ptr<Tweener> tweener);
-    double step_duration(const Step& step) const;
+    void append(const Lifetime* target, std::unique_ptr<Tweener> tweener);
+    // Moves the current step on to `step_time`; true once each of its tweeners is done.
+    bool advance_step(double before);
+    bool all_targets_gone() const;
+    void finish();
 
     std::vector<Step> steps_;
     std::shared_ptr<LifeToken> bound_token_;
@@ -144,6 +165,9 @@ private:
     bool paused_ = false;
     int loops_ = 1;
     int loops_done_ = 0;
+    // Time the finished steps of this pass took.
+    double pass_time_ = 0.0;
+    uint64_t made_frame_ = 0;
     double speed_scale_ = 1.0;
     Trans default_trans_ = Trans::linear;
     Ease default_ease_ = Ease::in_out;

@@ -27,7 +27,7 @@ void BaseFadeEffect::ready() {
 std::shared_ptr<Tween> BaseFadeEffect::fade_modulate_(Color target, double seconds) {
     auto tween = create_tween();
     Color from = get_modulate();
-    tween->tween_method([this, from, target](double t) { set_modulate(from.lerp(target, t)); }, 0.0, 1.0, seconds);
+    tween->tween_method(this, [this, from, target](double t) { set_modulate(from.lerp(target, t)); }, 0.0, 1.0, seconds);
     return tween;
 }
 
@@ -39,7 +39,7 @@ Task BaseFadeEffect::hold_then_disappear_() {
 void BaseFadeEffect::_disappear() {
     if (!is_inside_tree() || disappearing_) return;
     disappearing_ = true;
-    fade_modulate_(get_modulate().with_alpha(0.0f), fade_out_duration)->tween_callback([this] { queue_free(); });
+    fade_modulate_(get_modulate().with_alpha(0.0f), fade_out_duration)->tween_callback(this, [this] { queue_free(); });
 }
 
 }  // namespace qv

@@ -49,7 +49,7 @@ void TextEffect::ready() {
     add_child(std::move(label));
 
     create_tween()
-        ->tween_property<Vec2>([this] { return get_position(); }, [this](Vec2 position) { set_position(position); },
+        ->tween_property<Vec2>(this, [this] { return get_position(); }, [this](Vec2 position) { set_position(position); },
                                RISE, RISE_DURATION)
         .as_relative()
         .set_trans(Trans::quad)

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-ServicesNode::ServicesNode(Services* services) : Node("Services"), services_(services) {}
+ServicesNode::ServicesNode(Services* services) : Node("Services"), services_(services) { set_process(true); }
 
 void ServicesNode::process(double /*delta*/) {
     Services* services = services_.get();

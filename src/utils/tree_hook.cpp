@@ -4,7 +4,9 @@
 
 namespace qv {
 
-TreeHook::TreeHook(std::string name, const Lifetime& owner) : Node(std::move(name)), owner_(owner.life_token()) {}
+TreeHook::TreeHook(std::string name, const Lifetime& owner) : Node(std::move(name)), owner_(owner.life_token()) {
+    set_process(true);
+}
 
 bool TreeHook::owner_alive() {
     if (owner_->alive) return true;

@@ -40,6 +40,7 @@ constexpr double BOUNCE_FADE_START = 0.8;
 }  // namespace
 
 Projectile::Projectile() : StaticBody("Projectile") {
+    set_physics_process(true);
     // Every shot is made as a player shot; set-up turns it into what its weapon needs.
     set_collision_layer(layer_bit(CollisionLayers::PLAYER_SHOTS));
     set_collision_mask(layer_bit(CollisionLayers::WALLS) | layer_bit(CollisionLayers::ENEMIES));
@@ -233,9 +234,9 @@ void Projectile::destroy() {
     if (physics_stopped_) return;
     _stop_physics();
     auto tween = create_tween();
-    tween->tween_property<Vec2>([this] { return get_scale(); }, [this](Vec2 s) { set_scale(s); }, Vec2{0.0f, 0.0f},
+    tween->tween_property<Vec2>(this, [this] { return get_scale(); }, [this](Vec2 s) { set_scale(s); }, Vec2{0.0f, 0.0f},
                                 SHRINK_DURATION);
-    tween->tween_callback([this] { queue_free(); });
+    tween->tween_callback(this, [this] { queue_free(); });
 }
 
 void Projectile::_stop_physics() {

@@ -9,7 +9,7 @@ class AlterationsContainer : public Node2D {
 public:
     static constexpr float SPACING = 18.0f;
 
-    AlterationsContainer() : Node2D("AlterationsContainer") {}
+    AlterationsContainer() : Node2D("AlterationsContainer") { set_process(true); }
 
 protected:
     void process(double delta) override;

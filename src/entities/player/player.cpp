@@ -78,7 +78,10 @@ std::unique_ptr<Timer> make_timer(const char* name, double period, bool one_shot
 
 }  // namespace
 
-Player::Player() : CharacterBody("Player") { build_parts(); }
+Player::Player() : CharacterBody("Player") {
+    set_process(true);
+    build_parts();
+}
 
 Player::~Player() = default;
 

@@ -167,5 +167,28 @@ TEST(AudioServerWithoutDevice, MixesElapsedTimeItselfSoVoicesEnd) {
     EXPECT_FALSE(server.is_voice_playing(voice));
 }
 
+// Every order in which three instances can go: the current one is always the newest alive.
+template <typename T>
+void expect_current_is_newest_alive() {
+    const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        T* before = T::current();
+        std::vector<std::unique_ptr<T>> alive;
+        for (int i = 0; i < 3; ++i) alive.push_back(std::make_unique<T>());
+        EXPECT_EQ(T::current(), alive[2].get());
+        for (int step = 0; step < 3; ++step) {
+            alive[order[step]].reset();
+            T* newest = before;
+            for (const auto& instance : alive) {
+                if (instance) newest = instance.get();
+            }
+            EXPECT_EQ(T::current(), newest) << "order " << order[0] << order[1] << order[2] << ", step " << step;
+        }
+        EXPECT_EQ(T::current(), before);
+    }
+}
+
+TEST(AudioServerCurrent, IsTheNewestAliveWhateverOrderServersGoIn) { expect_current_is_newest_alive<AudioServer>(); }
+
 }  // namespace
 }  // namespace qv

@@ -20,6 +20,7 @@ constexpr float MARGIN = PhysicsWorld::CONTACT_MARGIN;
 class Walker : public CharacterBody {
 public:
     Walker(Vec2 position, Vec2 velocity, const Shape& shape) {
+        set_process(true);
         set_position(position);
         this->velocity = velocity;
         add_shape(shape);

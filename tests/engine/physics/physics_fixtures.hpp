@@ -28,6 +28,7 @@ inline StaticBody* add_wall(Node& parent, const Rect2& rect, uint32_t layer = la
 class TestShot : public PhysicsBody {
 public:
     TestShot(Vec2 position, Vec2 velocity, float radius = 4.0f) : velocity(velocity) {
+        set_physics_process(true);
         set_position(position);
         set_collision_layer(layer_bit(5));
         set_collision_mask(layer_bit(1) | layer_bit(4));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@ namespace {
 // Writes its lifecycle and frames to a shared log.
 class LogNode : public Node2D {
 public:
-    LogNode(std::string name, std::vector<std::string>* log) : log_(log) { set_name(std::move(name)); }
+    LogNode(std::string name, std::vector<std::string>* log) : log_(log) {
+        set_name(std::move(name));
+        set_process(true);
+        set_physics_process(true);
+    }
     int processed = 0;
     int physics_ticks = 0;
     double processed_time = 0.0;
@@ -108,7 +113,7 @@ TEST(SceneTree, PauseStopsPausableWorkWhileAlwaysNodesRunOn) {
     timer->timeout.connect(nullptr, [&] { ++timeouts; });
     float x = 0.0f;
     auto tween = world->create_tween();
-    tween->tween_property<float>([&] { return x; }, [&](float v) { x = v; }, 10.0f, 1.0);
+    tween->tween_property<float>(nullptr, [&] { return x; }, [&](float v) { x = v; }, 10.0f, 1.0);
     auto tree_timer = harness.tree().create_timer(0.5);
 
     PauseHold first = harness.tree().hold_pause();
@@ -136,10 +141,22 @@ TEST(SceneTree, PauseStopsPausableWorkWhileAlwaysNodesRunOn) {
     EXPECT_NEAR(x, 6.0f, 0.2f);
 }
 
+// A node that pauses the world for as long as it lives.
+class PausingNode : public Node {
+public:
+    using Node::Node;
+    PauseHold hold;
+
+protected:
+    void ready() override {
+        Node::ready();
+        hold = get_tree()->hold_pause();
+    }
+};
+
 TEST(SceneTree, PauseHoldsOfAFreedNodeAreReleased) {
     test::TreeHarness harness;
-    auto* dialog = harness.add(make_node<Node>("dialog"));
-    dialog->hold_pause();
+    auto* dialog = harness.add(make_node<PausingNode>("dialog"));
     EXPECT_TRUE(harness.tree().is_paused());
     dialog->queue_free();
     harness.frames(1);
@@ -192,12 +209,12 @@ TEST(Tween, StepsRunInSequenceAndInParallelWithEasingAndFinish) {
     auto* node = harness.add(make_node<Node2D>("n"));
     auto tween = node->create_tween();
     std::vector<std::string> order;
-    tween->tween_property<Vec2>([node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
+    tween->tween_property<Vec2>(node, [node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
                                 Vec2{100, 0}, 1.0);
-    tween->parallel().tween_property<float>(nullptr, [](float) {}, 1.0f, 0.5).from(0.0f);
-    tween->tween_callback([&] { order.push_back("callback"); });
+    tween->parallel().tween_property<float>(nullptr, nullptr, [](float) {}, 1.0f, 0.5).from(0.0f);
+    tween->tween_callback(nullptr, [&] { order.push_back("callback"); });
     tween->tween_interval(0.5);
-    tween->tween_property<float>([node] { return static_cast<float>(node->get_rotation()); },
+    tween->tween_property<float>(node, [node] { return static_cast<float>(node->get_rotation()); },
                                  [node](float r) { node->set_rotation(r); }, 2.0f, 1.0)
         .set_trans(Trans::quad)
         .set_ease(Ease::out);
@@ -221,10 +238,10 @@ TEST(Tween, MovesColoursAndRelativeValues) {
     test::TreeHarness harness;
     auto* node = harness.add(make_node<Node2D>("n"));
     auto tween = node->create_tween();
-    tween->tween_property<Color>([node] { return node->get_modulate(); }, [node](Color c) { node->set_modulate(c); },
+    tween->tween_property<Color>(node, [node] { return node->get_modulate(); }, [node](Color c) { node->set_modulate(c); },
                                  Color(1, 1, 1, 0), 0.5);
     tween->parallel()
-        .tween_property<Vec2>([node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
+        .tween_property<Vec2>(node, [node] { return node->get_position(); }, [node](Vec2 p) { node->set_position(p); },
                               Vec2{0, -20}, 0.5)
         .as_relative();
     node->set_position({5, 5});
@@ -240,7 +257,7 @@ TEST(Tween, DiesWithItsNode) {
     auto* node = harness.add(make_node<Node2D>("n"));
     float value = 0.0f;
     auto tween = node->create_tween();
-    tween->tween_property<float>(nullptr, [&](float v) { value = v; }, 1.0f, 1.0).from(0.0f);
+    tween->tween_property<float>(nullptr, nullptr, [&](float v) { value = v; }, 1.0f, 1.0).from(0.0f);
     harness.step(0.25);
     node->queue_free();
     harness.step(0.5);
@@ -329,6 +346,62 @@ TEST(SceneTree, FreeingManySiblingsAtOnceKeepsTheOthersInOrder) {
     for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(layer->get_child(i), kept[i].get());
     EXPECT_EQ(harness.root().get_child_count(), 1u);
     EXPECT_EQ(std::count(log.begin(), log.end(), "exit inner"), 1) << "freed once, with its parent";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SceneTree, CurrentIsTheNewestAliveWhateverOrderTreesGoIn) {
+    const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (const auto& order : orders) {
+        SceneTree* before = SceneTree::current();
+        std::vector<std::unique_ptr<SceneTree>> alive;
+        for (int i = 0; i < 3; ++i) alive.push_back(std::make_unique<SceneTree>());
+        EXPECT_EQ(SceneTree::current(), alive[2].get());
+        for (int step = 0; step < 3; ++step) {
+            alive[order[step]].reset();
+            SceneTree* newest = before;
+            for (const auto& tree : alive) {
+                if (tree) newest = tree.get();
+            }
+            EXPECT_EQ(SceneTree::current(), newest) << "order " << order[0] << order[1] << order[2] << ", step " << step;
+        }
+        EXPECT_EQ(SceneTree::current(), before);
+    }
+}
+
+TEST(Node, AParentHearsEveryChildThatLeavesItOnce) {
+    test::TreeHarness harness;
+    auto* poster = harness.add(make_node<Node2D>("poster"));
+    std::vector<std::string> left;
+    poster->child_leaving.connect(nullptr, [&](Node& child) {
+        EXPECT_EQ(child.get_parent(), poster) << "still its child when it hears";
+        left.push_back(child.get_name());
+    });
+    auto* removed = poster->add_child(make_node<Node>("removed"));
+    auto* freed = poster->add_child(make_node<Node>("freed"));
+    auto* taken_with_parent = poster->add_child(make_node<Node>("parent"));
+    taken_with_parent->add_child(make_node<Node>("grandchild"));
+    auto* outside = poster->add_child(make_node<Node>("outside"));
+
+    std::unique_ptr<Node> kept = poster->remove_child(removed);
+    freed->queue_free();
+    harness.frames(1);
+    EXPECT_EQ(left, (std::vector<std::string>{"removed", "freed"}));
+    // Freed after being taken out: it left when it was taken.
+    harness.tree().queue_free_owned(std::move(kept));
+    taken_with_parent->queue_free();
+    harness.frames(1);
+    EXPECT_EQ(left, (std::vector<std::string>{"removed", "freed", "parent"})) << "a grandchild leaves its own parent";
+    // A parent out of the tree hears too.
+    std::unique_ptr<Node> detached = harness.root().remove_child(poster);
+    std::unique_ptr<Node> last = poster->remove_child(outside);
+    EXPECT_EQ(left.back(), "outside");
+    harness.tree().queue_free_owned(std::move(detached));
+    harness.frames(1);
 }
 
 }  // namespace

@@ -74,5 +74,23 @@ TEST(Signal, DisconnectDuringEmissionSkipsTheRest) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(Signal, AOneShotConnectionIsGoneBeforeItsHandlerRuns) {
+    Signal<int> signal;
+    Lifetime owner;
+    std::vector<int> heard;
+    signal.connect_one_shot(&owner, [&](int value) {
+        heard.push_back(value);
+        // Re-entrant: the one-shot handler must not hear this one.
+        if (value == 1) signal.emit(2);
+    });
+    signal.connect(&owner, [&](int value) { heard.push_back(100 + value); });
+    EXPECT_EQ(signal.connection_count(), 2u);
+    signal.emit(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 102, 101}));
+    signal.emit(3);
+    EXPECT_EQ(heard, (std::vector<int>{1, 102, 101, 103}));
+    EXPECT_EQ(signal.connection_count(), 1u);
+}
+
 }  // namespace
 }  // namespace qv

@@ -179,7 +179,7 @@ TEST(Task, ATweenMadeWhenAWaitEndsStartsWithTheNextFrame) {
     auto fade_later = [](Node2D* self) -> Task {
         co_await self->wait(0.1);
         auto tween = self->create_tween();
-        tween->tween_property<Vec2>([self] { return self->get_position(); }, [self](Vec2 p) { self->set_position(p); },
+        tween->tween_property<Vec2>(self, [self] { return self->get_position(); }, [self](Vec2 p) { self->set_position(p); },
                                     Vec2{60, 0}, 1.0);
     };
     node->start(fade_later(node));
