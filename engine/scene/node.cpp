@@ -157,13 +157,29 @@ void Node::set_process_mode(ProcessMode mode) {
     update_effective_mode();
 }
 
+void Node::process(double) {
+    if (!process_asked_ && processing_) {
+        processing_ = false;
+        add_process_counts(-1, 0);
+    }
+}
+
+void Node::physics_process(double) {
+    if (!physics_process_asked_ && physics_processing_) {
+        physics_processing_ = false;
+        add_process_counts(0, -1);
+    }
+}
+
 void Node::set_process(bool enabled) {
+    process_asked_ = true;
     if (processing_ == enabled) return;
     processing_ = enabled;
     add_process_counts(enabled ? 1 : -1, 0);
 }
 
 void Node::set_physics_process(bool enabled) {
+    physics_process_asked_ = true;
     if (physics_processing_ == enabled) return;
     physics_processing_ = enabled;
     add_process_counts(0, enabled ? 1 : -1);

@@ -97,8 +97,11 @@ public:
 
     void set_process_mode(ProcessMode mode);
     ProcessMode get_process_mode() const { return process_mode_; }
-    // A node's `process` and `physics_process` run only once it asks for them (a subclass that
-    // overrides one asks in its constructor); the frame walks no subtree where none asked.
+    // A node's `process` and `physics_process` run while processing is on. It is on at first;
+    // the base hooks, which do nothing, turn it off the first time they run unless it was asked
+    // for, so only nodes that override a hook stay in the walk and an override cannot be
+    // forgotten. An override that calls the base hook asks for processing itself. The frame
+    // walks no subtree where nothing processes.
     void set_process(bool enabled);
     bool is_processing() const { return processing_; }
     void set_physics_process(bool enabled);
@@ -128,8 +131,8 @@ protected:
     virtual void enter_tree() {}
     virtual void ready() {}
     virtual void exit_tree() {}
-    virtual void process(double /*delta*/) {}
-    virtual void physics_process(double /*delta*/) {}
+    virtual void process(double delta);
+    virtual void physics_process(double delta);
     virtual void input(const InputEvent& /*event*/) {}
     // Last words before the node is deleted, also when freed with its parent or its screen.
     virtual void on_predelete() {}
@@ -161,11 +164,14 @@ private:
     bool ready_done_ = false;
     bool queued_for_deletion_ = false;
     bool dying_ = false;
-    bool processing_ = false;
-    bool physics_processing_ = false;
+    bool processing_ = true;
+    bool physics_processing_ = true;
+    // Set by set_process and set_physics_process: the base hooks then leave the choice alone.
+    bool process_asked_ = false;
+    bool physics_process_asked_ = false;
     // Nodes of this subtree, itself included, that process.
-    int64_t process_count_ = 0;
-    int64_t physics_count_ = 0;
+    int64_t process_count_ = 1;
+    int64_t physics_count_ = 1;
     TaskScope tasks_;
 };
 

@@ -21,6 +21,7 @@ constexpr int OUTLINE_SIZE = 6;
 SaveFailedNotice::SaveFailedNotice() {
     set_layer(LAYER);
     set_process_mode(ProcessMode::always);
+    set_process(true);
 }
 
 void SaveFailedNotice::ready() {

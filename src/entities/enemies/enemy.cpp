@@ -61,6 +61,7 @@ std::shared_ptr<Animation> blink_animation() {
 }  // namespace
 
 Enemy::Enemy() : CharacterBody("Enemy") {
+    set_process(true);
     add_shape(Shape::circle(BODY_RADIUS), BODY_OFFSET);
     set_collision_layer(layer_bit(CollisionLayers::ENEMIES));
     set_collision_mask(layer_bit(CollisionLayers::WALLS));

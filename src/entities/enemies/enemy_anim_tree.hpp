@@ -20,7 +20,7 @@ public:
     static constexpr double FRAME_DURATION = 0.12;
     static constexpr double TELEPORT_DURATION = 0.3;
 
-    EnemyAnimTree() : Node("AnimTree") {}
+    EnemyAnimTree() : Node("AnimTree") { set_process(true); }
 
     double get_movement_blend() const { return movement_blend_; }
     void set_movement_blend(double blend) { movement_blend_ = blend; }

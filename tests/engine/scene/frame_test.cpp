@@ -65,6 +65,34 @@ TEST(SceneTree, OnlyNodesThatAskForProcessingAreProcessed) {
     EXPECT_EQ(quiet->processed, 3);
 }
 
+// Overrides the hooks without asking for them.
+class Unasked : public Node2D {
+public:
+    int processed = 0;
+    int ticks = 0;
+
+protected:
+    void process(double) override { ++processed; }
+    void physics_process(double) override { ++ticks; }
+};
+
+TEST(SceneTree, AnOverriddenHookRunsUnaskedAndANodeWithoutOneLeavesTheWalk) {
+    test::TreeHarness harness;
+    auto* plain = harness.add(make_node<Node2D>("plain"));
+    auto* unasked = plain->add_child(make_node<Unasked>());
+    harness.frames(3);
+    EXPECT_EQ(unasked->processed, 3);
+    EXPECT_EQ(unasked->ticks, 3);
+    EXPECT_FALSE(plain->is_processing()) << "the base hook turned it off";
+    EXPECT_FALSE(plain->is_physics_processing());
+    EXPECT_TRUE(unasked->is_processing());
+
+    unasked->set_process(false);
+    harness.frames(1);
+    EXPECT_EQ(unasked->processed, 3);
+    EXPECT_EQ(unasked->ticks, 4);
+}
+
 TEST(SceneTree, AProcessModeSetOnAParentAfterItsChildrenExistReachesThem) {
     struct Case {
         ProcessMode mode;
