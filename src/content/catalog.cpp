@@ -2,6 +2,7 @@
 
 #include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
+#include "entities/enemies/enemy_scenes.hpp"
 #include "entities/player/player_scenes.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/projectile_emitters/projectile_emitters.hpp"
@@ -16,6 +17,7 @@ void register_catalog(AssetRegistry& assets) {
     register_projectile_emitters(assets);
     register_player_scenes(assets);
     register_effect_scenes(assets);
+    register_enemies(assets);
 }
 
 }  // namespace qv

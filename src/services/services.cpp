@@ -8,6 +8,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "services/auto_hide_mouse.hpp"
 #include "services/challenges.hpp"
+#include "services/enemies.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
@@ -42,6 +43,7 @@ Services::Services(std::filesystem::path data_directory) {
     rooms_ = std::make_unique<Rooms>();
     event_bus_ = std::make_unique<EventBus>();
     game_ = std::make_unique<Game>(*items_, Storage(std::move(data_directory)));
+    enemies_ = std::make_unique<Enemies>(*game_);
     input_helper_ = std::make_unique<InputHelper>(*game_);
     auto_hide_mouse_ = std::make_unique<AutoHideMouse>();
 }
@@ -62,6 +64,7 @@ void Services::attach(SceneTree& tree) {
 
 Game& game() { return current_or_die().game(); }
 Items& items() { return current_or_die().items(); }
+Enemies& enemies() { return current_or_die().enemies(); }
 Challenges& challenges() { return current_or_die().challenges(); }
 Rooms& rooms() { return current_or_die().rooms(); }
 EventBus& event_bus() { return current_or_die().event_bus(); }

@@ -10,6 +10,7 @@ namespace qv {
 
 class AutoHideMouse;
 class Challenges;
+class Enemies;
 class EventBus;
 class Game;
 class InputHelper;
@@ -19,8 +20,9 @@ class SceneTree;
 class ServicesNode;
 
 // The global services, created in the order they need each other (`Items` before `Game`, which
-// reads the save file as it is created) and reached by name through the accessors below. The
-// program owns one; a test builds its own. The newest one alive is the current one.
+// reads the save file as it is created; `Game` before `Enemies`, which draws from its generator)
+// and reached by name through the accessors below. The program owns one; a test builds its own.
+// The newest one alive is the current one.
 class Services : public Lifetime {
 public:
     // Saves go to the per-user data folder, or to the given one.
@@ -40,6 +42,7 @@ public:
     Rooms& rooms() { return *rooms_; }
     EventBus& event_bus() { return *event_bus_; }
     Game& game() { return *game_; }
+    Enemies& enemies() { return *enemies_; }
     InputHelper& input_helper() { return *input_helper_; }
     AutoHideMouse& auto_hide_mouse() { return *auto_hide_mouse_; }
 
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<Rooms> rooms_;
     std::unique_ptr<EventBus> event_bus_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<Enemies> enemies_;
     std::unique_ptr<InputHelper> input_helper_;
     std::unique_ptr<AutoHideMouse> auto_hide_mouse_;
     WeakRef<ServicesNode> node_;
@@ -56,6 +60,7 @@ private:
 
 // The current services' members.
 Game& game();
+Enemies& enemies();
 Items& items();
 Challenges& challenges();
 Rooms& rooms();
