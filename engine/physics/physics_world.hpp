@@ -66,10 +66,11 @@ private:
     // How far past its swept box a sweep looks (the margin and a little more).
     static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
+    // What every sweep and move reads comes first, in one cache line.
     struct Record {
         CollisionObject* node = nullptr;  // nullptr: a free slot
-        uint64_t serial = 0;
-        uint32_t generation = 0;
+        Transform2D transform;
+        Rect2 bounds;
         uint32_t layer = 0;
         uint32_t mask = 0;
         bool is_area = false;
@@ -81,9 +82,9 @@ private:
         bool placed = false;
         // One circle or box, centred on the origin: a move just carries it along.
         bool follows_origin = false;
-        Transform2D transform;
         std::vector<WorldShape> shapes;
-        Rect2 bounds;
+        uint64_t serial = 0;
+        uint32_t generation = 0;
         // For an area: what it overlaps, in joining order.
         std::vector<uint32_t> overlaps;
         // The areas whose overlaps list this object.

@@ -21,7 +21,7 @@ namespace qv {
 class SpatialGrid {
 public:
     // Chosen by measurement (the side-by-side physics benchmark).
-    static constexpr float CELL_SIZE = 64.0f;
+    static constexpr float CELL_SIZE = 32.0f;
 
     struct CellRange {
         int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
