@@ -232,6 +232,25 @@ void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
 
 // --- Sweeps ---
 
+void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const {
+    const Record& other = records_[id];
+    SweepContact contact;
+    SweepOutcome outcome = narrow_phase::sweep(mine, motion, other.shapes[static_cast<size_t>(j)], CONTACT_MARGIN, contact);
+    if (outcome == SweepOutcome::miss) return;
+    // At the same instant the nearer surface wins, so a tile's face beats the corner of the next
+    // tile.
+    bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
+                  (contact.t == best.contact.t &&
+                   (contact.gap < best.contact.gap || (contact.gap == best.contact.gap && other.serial < best.serial)));
+    if (!better) return;
+    best.collider = id;
+    best.serial = other.serial;
+    best.collider_shape = j;
+    best.local_shape = local;
+    best.outcome = outcome;
+    best.contact = contact;
+}
+
 void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
     const Record& self = records_[index];
     const Record& other = records_[id];
@@ -244,22 +263,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
         for (size_t j = 0; j < other.shapes.size(); ++j) {
             const WorldShape& theirs = other.shapes[j];
             if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
-            SweepContact contact;
-            SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
-            if (outcome == SweepOutcome::miss) continue;
-            // At the same instant the nearer surface wins, so a tile's face beats the corner of
-            // the next tile.
-            bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
-                          (contact.t == best.contact.t &&
-                           (contact.gap < best.contact.gap ||
-                            (contact.gap == best.contact.gap && other.serial < best.serial)));
-            if (!better) continue;
-            best.collider = id;
-            best.serial = other.serial;
-            best.collider_shape = static_cast<int>(j);
-            best.local_shape = static_cast<int>(i);
-            best.outcome = outcome;
-            best.contact = contact;
+            sweep_shape(mine, static_cast<int>(i), id, static_cast<int>(j), motion, best);
         }
     }
 }
@@ -269,11 +273,21 @@ bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     const Record& self = records_[index];
     if (!self.has_bounds || self.mask == 0) return false;
     activate_bodies(self.mask);
-    Rect2 swept = self.bounds.merge(Rect2{self.bounds.position + motion, self.bounds.size}).grow(SWEEP_REACH);
+    // The bounds over the whole move.
+    Rect2 swept = Rect2{self.bounds.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
+                        self.bounds.size + motion.abs()}
+                      .grow(SWEEP_REACH);
+    bool single = self.shapes.size() == 1;
     best.collider = NO_INDEX;
     // Kept small so it inlines into the cell walk; only real candidates pay for a call.
     bodies_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
-        if (id != index && bounds.intersects(swept)) sweep_against(index, id, motion, swept, best);
+        if (id == index || !bounds.intersects(swept)) return;
+        if (single && records_[id].shapes.size() == 1) {
+            // One shape on each side (shots against bodies): the bounds just tested are theirs.
+            sweep_shape(self.shapes[0], 0, id, 0, motion, best);
+        } else {
+            sweep_against(index, id, motion, swept, best);
+        }
     });
     return best.collider != NO_INDEX;
 }

@@ -124,6 +124,8 @@ private:
     // Moves a body by `travel` after its sweep, and its shapes with it.
     void move_by(uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
+    // Keeps the contact with shape `j` of `id` when it comes before the best so far.
+    void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;
     // From Area.
     const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
     CollisionObject* node_at(uint32_t index) const { return records_[index].node; }
