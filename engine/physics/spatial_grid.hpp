@@ -188,7 +188,30 @@ void SpatialGrid::visit(const Rect2& box, uint32_t layers, F&& visitor) {
     if (count_ == 0) return;
     // Widened for the small ids, by half a pixel more so that rounding cannot lose a centre on
     // its edge; the larger ones are looked up in the same cells.
-    CellRange range = range_of(box.grow(small_reach_ + 0.5f));
+    Rect2 wide = box.grow(small_reach_ + 0.5f);
+    // The common case, kept short: a box within the flat cells, measured from their corner so
+    // that truncating floors.
+    float fx0 = wide.position.x * INVERSE_CELL - DENSE_ORIGIN;
+    float fy0 = wide.position.y * INVERSE_CELL - DENSE_ORIGIN;
+    float fx1 = fx0 + wide.size.x * INVERSE_CELL;
+    float fy1 = fy0 + wide.size.y * INVERSE_CELL;
+    if (fx0 >= 0.0f && fy0 >= 0.0f && fx1 < DENSE_SIDE && fy1 < DENSE_SIDE) {
+        CellRange range{static_cast<int>(fx0) + DENSE_ORIGIN, static_cast<int>(fy0) + DENSE_ORIGIN,
+                        static_cast<int>(fx1) + DENSE_ORIGIN, static_cast<int>(fy1) + DENSE_ORIGIN};
+        if (!is_big(range)) {
+            visit_big(layers, visitor);
+            if (large_stale_) rebuild_large();
+            for (int y = range.y0; y <= range.y1; ++y) {
+                const Cell* row = &cells_[dense_index(range.x0, y)];
+                for (int x = range.x0; x <= range.x1; ++x, ++row) {
+                    visit_list(row->head, layers, visitor);
+                    visit_large(row, x, y, range, layers, visitor);
+                }
+            }
+            return;
+        }
+    }
+    CellRange range = range_of(wide);
     if (range.empty()) {
         visit_big(layers, visitor);
         return;
@@ -199,16 +222,6 @@ void SpatialGrid::visit(const Rect2& box, uint32_t layers, F&& visitor) {
     }
     visit_big(layers, visitor);
     if (large_stale_) rebuild_large();
-    if (in_dense(range)) {
-        for (int y = range.y0; y <= range.y1; ++y) {
-            const Cell* row = &cells_[dense_index(range.x0, y)];
-            for (int x = range.x0; x <= range.x1; ++x, ++row) {
-                visit_list(row->head, layers, visitor);
-                visit_large(row, x, y, range, layers, visitor);
-            }
-        }
-        return;
-    }
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {
             if (!in_dense(x, y)) {
