@@ -23,7 +23,8 @@ namespace qv::bench {
 // centre, refiled once a tick after they have all moved (shots do not move them).
 class PhysicsReference {
 public:
-    static constexpr float CELL = 64.0f;
+    // Chosen by measurement, as the engine's.
+    static constexpr float CELL = 32.0f;
 
     explicit PhysicsReference(const PhysicsArena& arena) {
         for (const Rect2& rect : arena.boxes) {

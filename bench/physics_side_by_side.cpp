@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/scene/scene_tree.hpp"
 #include "physics_arena.hpp"
@@ -22,8 +24,15 @@ __attribute__((noinline)) void reference_tick(PhysicsReference& reference, Physi
 
 double seconds_of(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
+// The median tick: a burst of other work on the machine moves it less than the mean.
+double median_of(std::vector<double> seconds) {
+    std::nth_element(seconds.begin(), seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
 // The engine's physics tick and the plain-array reference on the same arena, one tick of each
-// in turn (which goes first alternates), checked to tell the same hits every tick.
+// in turn (which goes first alternates), checked to tell the same hits every tick. The ratio is
+// of the median ticks.
 void BM_EngineAgainstReference(benchmark::State& state) {
     const int shots = static_cast<int>(state.range(0));
     PhysicsArena arena = PhysicsArena::make(shots);
@@ -41,8 +50,8 @@ void BM_EngineAgainstReference(benchmark::State& state) {
         return;
     }
 
-    Clock::duration engine_time{};
-    Clock::duration reference_time{};
+    std::vector<double> engine_ticks;
+    std::vector<double> reference_ticks;
     int64_t ticks = 0;
     int64_t hits = 0;
     int64_t respawns = 0;
@@ -54,10 +63,10 @@ void BM_EngineAgainstReference(benchmark::State& state) {
             Clock::time_point start = Clock::now();
             if ((side == 0) == engine_first) {
                 engine_tick(tree);
-                engine_time += Clock::now() - start;
+                engine_ticks.push_back(seconds_of(Clock::now() - start));
             } else {
                 reference_tick(reference, reference_counts);
-                reference_time += Clock::now() - start;
+                reference_ticks.push_back(seconds_of(Clock::now() - start));
             }
         }
         if (!(engine_counts == reference_counts)) {
@@ -68,8 +77,8 @@ void BM_EngineAgainstReference(benchmark::State& state) {
         hits += engine_counts.shot_hits;
         respawns += engine_counts.respawns;
     }
-    double engine = seconds_of(engine_time) / static_cast<double>(ticks);
-    double plain = seconds_of(reference_time) / static_cast<double>(ticks);
+    double engine = median_of(engine_ticks);
+    double plain = median_of(reference_ticks);
     state.counters["engine_us"] = engine * 1e6;
     state.counters["reference_us"] = plain * 1e6;
     state.counters["ratio"] = engine / plain;
