@@ -35,26 +35,32 @@ SpatialGrid::CellRange SpatialGrid::clamped_range(float x0, float y0, float x1, 
     return {floor_to_int(x0), floor_to_int(y0), floor_to_int(x1), floor_to_int(y1)};
 }
 
-bool SpatialGrid::segment_touches_cell(Vec2 from, Vec2 to, int x, int y, float slack) {
-    // Slab test against the cell grown by `slack`.
-    double lo[2] = {x * static_cast<double>(CELL_SIZE) - slack, y * static_cast<double>(CELL_SIZE) - slack};
-    double hi[2] = {lo[0] + CELL_SIZE + 2.0 * slack, lo[1] + CELL_SIZE + 2.0 * slack};
-    double start[2] = {from.x, from.y};
-    double delta[2] = {static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y};
+bool SpatialGrid::segment_in_row(Vec2 from, Vec2 to, int y, float grow, const CellRange& range, int& x0, int& x1) {
+    // Where the segment is within the row's band, then which columns that spans.
+    double lo = y * static_cast<double>(CELL_SIZE) - grow;
+    double hi = lo + CELL_SIZE + 2.0 * grow;
+    double dy = static_cast<double>(to.y) - from.y;
     double t0 = 0.0, t1 = 1.0;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::abs(delta[axis]) < 1e-12) {
-            if (start[axis] < lo[axis] || start[axis] > hi[axis]) return false;
-            continue;
-        }
-        double a = (lo[axis] - start[axis]) / delta[axis];
-        double b = (hi[axis] - start[axis]) / delta[axis];
+    if (std::abs(dy) < 1e-12) {
+        if (from.y < lo || from.y > hi) return false;
+    } else {
+        double a = (lo - from.y) / dy;
+        double b = (hi - from.y) / dy;
         if (a > b) std::swap(a, b);
         t0 = std::max(t0, a);
         t1 = std::min(t1, b);
         if (t0 > t1) return false;
     }
-    return true;
+    double dx = static_cast<double>(to.x) - from.x;
+    double xa = from.x + dx * t0;
+    double xb = from.x + dx * t1;
+    if (xa > xb) std::swap(xa, xb);
+    auto column = [&](double x) {
+        return static_cast<int>(std::clamp(std::floor(x / CELL_SIZE), range.x0 - 1.0, range.x1 + 1.0));
+    };
+    x0 = std::max(range.x0, column(xa - grow));
+    x1 = std::min(range.x1, column(xb + grow));
+    return x0 <= x1;
 }
 
 uint64_t SpatialGrid::key_of(int x, int y) {

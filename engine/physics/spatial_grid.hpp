@@ -65,6 +65,8 @@ private:
     static constexpr float CELL_LIMIT = static_cast<float>(1 << 28);
     // Past this many cells an id (or a walk) is cheaper as one list than cell by cell.
     static constexpr int64_t MAX_CELLS_PER_RANGE = 256;
+    // Past this many rows and columns a segment reads every id.
+    static constexpr int64_t MAX_CELLS_PER_SEGMENT = 4096;
     // The flat cells cover 4096 x 4096 pixels from (-1024, -1024).
     static constexpr int DENSE_ORIGIN = static_cast<int>(-1024.0f / CELL_SIZE);
     static constexpr int DENSE_SIDE = static_cast<int>(4096.0f / CELL_SIZE);
@@ -107,7 +109,8 @@ private:
     static size_t dense_index(int x, int y) {
         return static_cast<size_t>((y - DENSE_ORIGIN) * DENSE_SIDE + (x - DENSE_ORIGIN));
     }
-    static bool segment_touches_cell(Vec2 from, Vec2 to, int x, int y, float slack);
+    // The cells of row `y` (within `range`) that a segment grown by `grow` passes.
+    static bool segment_in_row(Vec2 from, Vec2 to, int y, float grow, const CellRange& range, int& x0, int& x1);
     static uint64_t key_of(int x, int y);
 
     // The head of a far cell's small list (NONE when empty), and the slot to change it.
@@ -238,31 +241,30 @@ void SpatialGrid::visit(const Rect2& box, uint32_t layers, F&& visitor) {
 template <typename F>
 void SpatialGrid::visit_segment(Vec2 from, Vec2 to, uint32_t layers, F&& visitor) {
     if (count_ == 0) return;
-    // Slack so that a segment along a cell's edge finds both sides; small ids lie within their
-    // cell grown by the reach.
-    constexpr float SLACK = 0.5f;
-    float reach = small_reach_ + SLACK;
-    CellRange range = range_of(Rect2::from_corners(from, to).grow(reach));
+    // Small ids lie within their cell grown by the reach; a pixel more so that a segment along a
+    // cell's edge finds both sides.
+    float grow = small_reach_ + 1.0f;
+    CellRange range = range_of(Rect2::from_corners(from, to).grow(grow));
     if (range.empty()) {
         visit_big(layers, visitor);
         return;
     }
-    if (is_big(range)) {
+    if (static_cast<int64_t>(range.x1) - range.x0 + range.y1 - range.y0 > MAX_CELLS_PER_SEGMENT) {
         visit_all(layers, visitor);
         return;
     }
     visit_big(layers, visitor);
     if (large_stale_) rebuild_large();
     for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) {
-            if (!segment_touches_cell(from, to, x, y, reach + SLACK)) continue;
+        int x0, x1;
+        if (!segment_in_row(from, to, y, grow, range, x0, x1)) continue;
+        for (int x = x0; x <= x1; ++x) {
             if (!in_dense(x, y)) {
                 visit_list(far_head(x, y), layers, visitor);
                 continue;
             }
             const Cell* cell = &cells_[dense_index(x, y)];
             visit_list(cell->head, layers, visitor);
-            if (!segment_touches_cell(from, to, x, y, SLACK)) continue;
             for (uint32_t k = cell[0].large_begin; k < cell[1].large_begin; ++k) {
                 uint32_t id = large_ids_[k];
                 if (entries_[id].layers & layers) visitor(id, entries_[id].bounds);
