@@ -40,7 +40,8 @@ private:
 // A body walking straight on and turning off what it meets.
 class ArenaWalker : public CharacterBody {
 public:
-    ArenaWalker(const PhysicsArena::Mover& start, PhysicsArena::Counts* counts) : heading_(start.velocity), counts_(counts) {
+    ArenaWalker(const PhysicsArena::Mover& start, PhysicsArena::Counts* counts)
+        : heading_(start.velocity), counts_(counts) {
         set_position(start.position);
         set_collision_layer(layer_bit(4));
         set_collision_mask(layer_bit(1));

@@ -28,7 +28,8 @@ public:
 
     explicit PhysicsReference(const PhysicsArena& arena) {
         for (const Rect2& rect : arena.boxes) {
-            boxes_.push_back(WorldShape::place(Shape::rectangle(rect.size), Transform2D::translation(rect.get_center())));
+            Transform2D at = Transform2D::translation(rect.get_center());
+            boxes_.push_back(WorldShape::place(Shape::rectangle(rect.size), at));
         }
         for (const PhysicsArena::Mover& walker : arena.walkers) {
             walkers_.push_back(circle(walker.position, PhysicsArena::WALKER_RADIUS));

@@ -11,6 +11,15 @@
 namespace qv {
 namespace {
 
+bool is_round_or_box(const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::circle || shape.kind == WorldShape::Kind::box;
+}
+
+// From the centre of a circle or box to its bounds' corner.
+Vec2 extent_of(const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::box ? shape.half : Vec2{shape.radius, shape.radius};
+}
+
 bool drop_index(std::vector<uint32_t>& list, uint32_t index) {
     auto it = std::find(list.begin(), list.end(), index);
     if (it == list.end()) return false;
@@ -149,10 +158,10 @@ void PhysicsWorld::place_shapes(uint32_t index) {
     if (moved_only && slots.size() == 1 && !slots[0].disabled) {
         // The common case by far (every shot, every tick), kept short: the size stays.
         WorldShape& placed = record.shapes[0];
-        if (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box) {
+        if (is_round_or_box(placed)) {
             Vec2 offset = slots[0].offset.origin;
             placed.center = offset.is_zero() ? transform.origin : transform.xform(offset);
-            placed.bounds.position = placed.center - (placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius});
+            placed.bounds.position = placed.center - extent_of(placed);
             record.bounds = placed.bounds;
             return;
         }
@@ -167,9 +176,9 @@ void PhysicsWorld::place_shapes(uint32_t index) {
             placed = WorldShape{};
             continue;
         }
-        if (moved_only && (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box)) {
+        if (moved_only && is_round_or_box(placed)) {
             placed.center = transform.xform(slot.offset.origin);
-            Vec2 extent = placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius};
+            Vec2 extent = extent_of(placed);
             placed.bounds = Rect2{placed.center - extent, extent * 2.0};
         } else {
             placed = WorldShape::place(slot.shape, slot.offset == Transform2D{} ? transform : transform * slot.offset);
@@ -179,7 +188,7 @@ void PhysicsWorld::place_shapes(uint32_t index) {
         record.has_bounds = true;
     }
     record.follows_origin = slots.size() == 1 && !slots[0].disabled && slots[0].offset.origin.is_zero() &&
-                            (record.shapes[0].kind == WorldShape::Kind::circle || record.shapes[0].kind == WorldShape::Kind::box);
+                            is_round_or_box(record.shapes[0]);
 }
 
 void PhysicsWorld::regrid(uint32_t index) {
@@ -221,7 +230,7 @@ void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
         WorldShape& shape = record.shapes[0];
         record.transform.origin = origin;
         shape.center = origin;
-        shape.bounds.position = origin - (shape.kind == WorldShape::Kind::box ? shape.half : Vec2{shape.radius, shape.radius});
+        shape.bounds.position = origin - extent_of(shape);
         record.bounds = shape.bounds;
     } else {
         place_shapes(index);
@@ -235,7 +244,8 @@ void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
 void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const {
     const Record& other = records_[id];
     SweepContact contact;
-    SweepOutcome outcome = narrow_phase::sweep(mine, motion, other.shapes[static_cast<size_t>(j)], CONTACT_MARGIN, contact);
+    const WorldShape& theirs = other.shapes[static_cast<size_t>(j)];
+    SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
     if (outcome == SweepOutcome::miss) return;
     // At the same instant the nearer surface wins, so a tile's face beats the corner of the next
     // tile.

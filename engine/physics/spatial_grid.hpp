@@ -48,7 +48,6 @@ public:
         if (contains(id)) unfile(id);
     }
     bool contains(uint32_t id) const { return id < entries_.size() && entries_[id].layers != 0; }
-    bool is_empty() const { return count_ == 0; }
 
     // Every id on one of `layers` filed around `box`, each once, as visitor(id, bounds).
     template <typename F>
@@ -105,7 +104,9 @@ private:
         return static_cast<unsigned>(x - DENSE_ORIGIN) < static_cast<unsigned>(DENSE_SIDE) &&
                static_cast<unsigned>(y - DENSE_ORIGIN) < static_cast<unsigned>(DENSE_SIDE);
     }
-    static bool in_dense(const CellRange& range) { return in_dense(range.x0, range.y0) && in_dense(range.x1, range.y1); }
+    static bool in_dense(const CellRange& range) {
+        return in_dense(range.x0, range.y0) && in_dense(range.x1, range.y1);
+    }
     static size_t dense_index(int x, int y) {
         return static_cast<size_t>((y - DENSE_ORIGIN) * DENSE_SIDE + (x - DENSE_ORIGIN));
     }
@@ -152,12 +153,6 @@ private:
     void visit_all(uint32_t layers, F& visitor) const {
         for (uint32_t id = 0; id < entries_.size(); ++id) {
             if (entries_[id].layers & layers) visitor(id, entries_[id].bounds);
-        }
-    }
-    template <typename F>
-    void visit_all_small(uint32_t layers, F& visitor) const {
-        for (uint32_t id = 0; id < entries_.size(); ++id) {
-            if ((entries_[id].layers & layers) && links_[id].filing == Filing::small) visitor(id, entries_[id].bounds);
         }
     }
 

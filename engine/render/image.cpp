@@ -52,7 +52,8 @@ void Image::fill(const Color& color) {
     pixels_[2] = c.b;
     pixels_[3] = c.a;
     for (size_t done = 4; done < pixels_.size(); done *= 2) {
-        std::copy_n(pixels_.begin(), std::min(done, pixels_.size() - done), pixels_.begin() + static_cast<std::ptrdiff_t>(done));
+        size_t count = std::min(done, pixels_.size() - done);
+        std::copy_n(pixels_.begin(), count, pixels_.begin() + static_cast<std::ptrdiff_t>(done));
     }
 }
 
@@ -63,7 +64,8 @@ void Image::blit(const Image& source, int x, int y) {
     if (x0 == 0 && x == 0 && x1 == width_ && source.width_ == width_) {
         // Whole rows on both sides: one copy.
         const uint8_t* from = &source.pixels_[static_cast<size_t>(y0) * source.width_ * 4];
-        std::copy_n(from, static_cast<size_t>(y1 - y0) * width_ * 4, &pixels_[static_cast<size_t>(y0 + y) * width_ * 4]);
+        uint8_t* to = &pixels_[static_cast<size_t>(y0 + y) * width_ * 4];
+        std::copy_n(from, static_cast<size_t>(y1 - y0) * width_ * 4, to);
         return;
     }
     for (int sy = y0; sy < y1; ++sy) {

@@ -133,7 +133,7 @@ TEST(MoveAndCollideTest, AMoveAcrossTwoBodiesStopsAtTheNearer) {
     };
     for (const Case& c : cases) {
         for (bool far_joins_first : {true, false}) {
-            std::string name = std::string(c.name) + (far_joins_first ? ", far one joined first" : ", near one joined first");
+            std::string name = std::string(c.name) + (far_joins_first ? ", far one first" : ", near one first");
             test::TreeHarness harness;
             auto add_body = [&](Vec2 at, const Shape& shape) {
                 auto* body = harness.add(make_node<StaticBody>());
