@@ -90,7 +90,12 @@ void BM_EngineAgainstReference(benchmark::State& state) {
 BENCHMARK(BM_EngineAgainstReference)->Arg(2000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // A fixed number of ticks, for instruction counts under callgrind.
-BENCHMARK(BM_EngineAgainstReference)->Name("BM_EngineAgainstReferenceCounted")->Arg(5000)->Iterations(20);
+BENCHMARK(BM_EngineAgainstReference)
+    ->Name("BM_EngineAgainstReferenceCounted")
+    ->Arg(2000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(20);
 
 }  // namespace
 }  // namespace qv::bench
