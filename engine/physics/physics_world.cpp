@@ -89,7 +89,7 @@ void PhysicsWorld::remove_object(CollisionObject& node, bool report) {
     }
     record.seen_by.clear();
     record.overlaps.clear();
-    (record.is_area ? area_grid_ : bodies_).remove(index);
+    (record.is_area ? area_grid_ : body_grid_).remove(index);
     record.shapes.clear();
     if (record.is_area) drop_index(areas_, index);
     record.node = nullptr;
@@ -193,7 +193,7 @@ void PhysicsWorld::place_shapes(uint32_t index) {
 
 void PhysicsWorld::regrid(uint32_t index) {
     const Record& record = records_[index];
-    SpatialGrid& grid = record.is_area ? area_grid_ : bodies_;
+    SpatialGrid& grid = record.is_area ? area_grid_ : body_grid_;
     uint32_t active = record.is_area ? active_area_layers_ : active_body_layers_;
     bool detectable = !record.is_area || record.monitorable;
     // In no grid anyone reads (a shot on a layer nobody watches): nothing to keep.
@@ -236,7 +236,7 @@ void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
         place_shapes(index);
     }
     // A shot on a layer nobody watches has no grid entry to move.
-    if ((record.layer & active_body_layers_) != 0 || bodies_.contains(index)) regrid(index);
+    if ((record.layer & active_body_layers_) != 0 || body_grid_.contains(index)) regrid(index);
 }
 
 // --- Sweeps ---
@@ -290,7 +290,7 @@ bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     bool single = self.shapes.size() == 1;
     best.collider = NO_INDEX;
     // Kept small so it inlines into the cell walk; only real candidates pay for a call.
-    bodies_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
+    body_grid_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
         if (id == index || !bounds.intersects(swept)) return;
         if (single && records_[id].shapes.size() == 1) {
             // One shape on each side (shots against bodies): the bounds just tested are theirs.
@@ -326,7 +326,7 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t m
     int best_shape = -1;
     SweepContact best_contact;
     // The walk may name a body twice; the nearest contact is the same either way.
-    bodies_.visit_segment(from, to, mask, [&](uint32_t id, const Rect2& bounds) {
+    body_grid_.visit_segment(from, to, mask, [&](uint32_t id, const Rect2& bounds) {
         if (!bounds.intersects(span)) return;
         const Record& other = records_[id];
         if (is_excluded(other, exclude)) return;
@@ -355,7 +355,7 @@ std::vector<QueryHit> PhysicsWorld::query(const WorldShape& probe, uint32_t mask
     sync();
     activate_bodies(mask);
     std::vector<std::pair<uint64_t, QueryHit>> found;
-    bodies_.visit(probe.bounds, mask, [&](uint32_t id, const Rect2& bounds) {
+    body_grid_.visit(probe.bounds, mask, [&](uint32_t id, const Rect2& bounds) {
         if (!bounds.grow(0.001f).intersects(probe.bounds)) return;
         const Record& other = records_[id];
         if (is_excluded(other, exclude)) return;
@@ -424,7 +424,7 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
                 }
             }
         };
-        bodies_.visit(area.bounds, area.mask, visitor);
+        body_grid_.visit(area.bounds, area.mask, visitor);
         area_grid_.visit(area.bounds, area.mask, visitor);
         std::sort(scratch_.begin(), scratch_.end(),
                   [this](uint32_t a, uint32_t b) { return records_[a].serial < records_[b].serial; });

@@ -66,7 +66,7 @@ private:
     // How far past its swept box a sweep looks (the margin and a little more).
     static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
-    // What every sweep and move reads comes first, in one cache line.
+    // What every sweep and move reads comes first, close together.
     struct Record {
         CollisionObject* node = nullptr;  // nullptr: a free slot
         Transform2D transform;
@@ -159,8 +159,8 @@ private:
     std::vector<uint32_t> dirty_;
     // Areas, in joining order.
     std::vector<uint32_t> areas_;
-    SpatialGrid bodies_;
-    // Detectable areas.
+    SpatialGrid body_grid_;
+    // Detectable areas only.
     SpatialGrid area_grid_;
     // An object is filed only once a sweep, query or area has looked at one of its layers: shots
     // on layers nobody watches cost no grid upkeep.
