@@ -1,5 +1,7 @@
 #include "engine/physics/character_body.hpp"
 
+#include <utility>
+
 #include "engine/physics/physics_world.hpp"
 
 namespace qv {
@@ -17,9 +19,9 @@ bool CharacterBody::move_and_slide(double delta) {
             // Out first, or the body could never leave what it was put into.
             set_global_position(get_global_position() + normal * (hit->depth + PhysicsWorld::CONTACT_MARGIN));
         }
-        slide_collisions_.push_back(*hit);
-        if (velocity.dot(normal) < 0.0f) velocity = velocity.slide(normal);
         motion = hit->remainder.slide(normal);
+        slide_collisions_.push_back(std::move(*hit));
+        if (velocity.dot(normal) < 0.0f) velocity = velocity.slide(normal);
         // Never slide back against the way the body meant to go (acute corners).
         if (motion.dot(intended) <= 0.0f) break;
     }

@@ -97,6 +97,8 @@ private:
     Kind kind_;
     WeakRef<PhysicsWorld> world_;
     uint32_t handle_ = 0;
+    // Being moved by its own sweep: the world places it right away, with no change notice.
+    bool moving_ = false;
 };
 
 }  // namespace qv

@@ -9,7 +9,13 @@ std::optional<KinematicCollision> PhysicsBody::move_and_collide(Vec2 motion) {
     PhysicsWorld* physics = world();
     bool collided = physics && physics->sweep(world_handle(), motion, hit);
     Vec2 travel = collided ? motion * hit.contact.t : motion;
-    if (!travel.is_zero()) set_global_position(get_global_position() + travel);
+    if (!travel.is_zero()) {
+        if (physics) {
+            physics->move_by(world_handle(), travel);
+        } else {
+            set_global_position(get_global_position() + travel);
+        }
+    }
     if (!collided) return std::nullopt;
     KinematicCollision collision;
     collision.collider = WeakRef<CollisionObject>(physics->node_at(hit.collider));

@@ -11,9 +11,14 @@
 namespace qv {
 namespace {
 
-constexpr int AREA_GRIDS = 32;
+bool is_round_or_box(const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::circle || shape.kind == WorldShape::Kind::box;
+}
 
-int lowest_bit(uint64_t bits) { return __builtin_ctzll(bits); }
+// From the centre of a circle or box to its bounds' corner.
+Vec2 extent_of(const WorldShape& shape) {
+    return shape.kind == WorldShape::Kind::box ? shape.half : Vec2{shape.radius, shape.radius};
+}
 
 bool drop_index(std::vector<uint32_t>& list, uint32_t index) {
     auto it = std::find(list.begin(), list.end(), index);
@@ -37,34 +42,6 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
-uint32_t PhysicsWorld::next_stamp() {
-    if (++stamp_ == 0) {
-        for (Proxy& proxy : proxies_) proxy.stamp = 0;
-        stamp_ = 1;
-    }
-    return stamp_;
-}
-
-SpatialGrid& PhysicsWorld::grid(int id) {
-    auto& slot = grids_[static_cast<size_t>(id)];
-    if (!slot) slot = std::make_unique<SpatialGrid>();
-    return *slot;
-}
-
-template <typename F>
-void PhysicsWorld::visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor) {
-    bool small = !range.empty() && !SpatialGrid::is_big(range);
-    for (; grids; grids &= grids - 1) {
-        const auto& slot = grids_[static_cast<size_t>(lowest_bit(grids))];
-        if (!slot || slot->is_empty()) continue;
-        if (small) {
-            slot->visit_cells(range, visitor);
-        } else {
-            slot->visit(range, visitor);
-        }
-    }
-}
-
 // --- Membership ---
 
 void PhysicsWorld::add_object(CollisionObject& node) {
@@ -75,7 +52,6 @@ void PhysicsWorld::add_object(CollisionObject& node) {
     } else {
         index = static_cast<uint32_t>(records_.size());
         records_.emplace_back();
-        proxies_.emplace_back();
     }
     Record& record = records_[index];
     record.node = &node;
@@ -84,9 +60,6 @@ void PhysicsWorld::add_object(CollisionObject& node) {
     record.dirty = false;
     record.has_bounds = false;
     record.placed = false;
-    record.cells = {};
-    record.wanted_grids = 0;
-    record.grids = 0;
     record.overlaps.clear();
     record.seen_by.clear();
     node.world_ = WeakRef<PhysicsWorld>(this);
@@ -116,10 +89,7 @@ void PhysicsWorld::remove_object(CollisionObject& node, bool report) {
     }
     record.seen_by.clear();
     record.overlaps.clear();
-    for (uint64_t grids = record.grids; grids; grids &= grids - 1) grid(lowest_bit(grids)).remove(index, record.cells);
-    record.grids = 0;
-    record.wanted_grids = 0;
-    record.cells = {};
+    (record.is_area ? area_grid_ : body_grid_).remove(index);
     record.shapes.clear();
     if (record.is_area) drop_index(areas_, index);
     record.node = nullptr;
@@ -171,8 +141,13 @@ void PhysicsWorld::sync() {
 }
 
 void PhysicsWorld::refresh(uint32_t index) {
+    records_[index].dirty = false;
+    place_shapes(index);
+    regrid(index);
+}
+
+void PhysicsWorld::place_shapes(uint32_t index) {
     Record& record = records_[index];
-    record.dirty = false;
     // Reading the global transform also clears the node's own mark, so the next change
     // notifies again.
     const Transform2D& transform = record.node->get_global_transform();
@@ -181,20 +156,19 @@ void PhysicsWorld::refresh(uint32_t index) {
     bool moved_only = record.placed && transform.x == record.transform.x && transform.y == record.transform.y;
     record.transform = transform;
     if (moved_only && slots.size() == 1 && !slots[0].disabled) {
-        // The common case by far (every shot, every tick), kept short.
+        // The common case by far (every shot, every tick), kept short: the size stays.
         WorldShape& placed = record.shapes[0];
-        if (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box) {
-            placed.center = transform.xform(slots[0].offset.origin);
-            Vec2 extent = placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius};
-            placed.bounds = Rect2{placed.center - extent, extent * 2.0};
+        if (is_round_or_box(placed)) {
+            Vec2 offset = slots[0].offset.origin;
+            placed.center = offset.is_zero() ? transform.origin : transform.xform(offset);
+            placed.bounds.position = placed.center - extent_of(placed);
             record.bounds = placed.bounds;
-            proxies_[index].bounds = placed.bounds;
-            if (record.grids != 0 || (record.wanted_grids & active_grids_) != 0) regrid(index);
             return;
         }
     }
     record.placed = true;
     record.has_bounds = false;
+    record.follows_origin = false;
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto& slot = slots[i];
         WorldShape& placed = record.shapes[i];
@@ -202,9 +176,9 @@ void PhysicsWorld::refresh(uint32_t index) {
             placed = WorldShape{};
             continue;
         }
-        if (moved_only && (placed.kind == WorldShape::Kind::circle || placed.kind == WorldShape::Kind::box)) {
+        if (moved_only && is_round_or_box(placed)) {
             placed.center = transform.xform(slot.offset.origin);
-            Vec2 extent = placed.kind == WorldShape::Kind::box ? placed.half : Vec2{placed.radius, placed.radius};
+            Vec2 extent = extent_of(placed);
             placed.bounds = Rect2{placed.center - extent, extent * 2.0};
         } else {
             placed = WorldShape::place(slot.shape, slot.offset == Transform2D{} ? transform : transform * slot.offset);
@@ -213,42 +187,79 @@ void PhysicsWorld::refresh(uint32_t index) {
         record.bounds = record.has_bounds ? record.bounds.merge(placed.bounds) : placed.bounds;
         record.has_bounds = true;
     }
-    proxies_[index].bounds = record.has_bounds ? record.bounds : Rect2{};
-    regrid(index);
+    record.follows_origin = slots.size() == 1 && !slots[0].disabled && slots[0].offset.origin.is_zero() &&
+                            is_round_or_box(record.shapes[0]);
 }
 
 void PhysicsWorld::regrid(uint32_t index) {
-    Record& record = records_[index];
-    uint64_t wanted = 0;
-    if (record.has_bounds) {
-        if (!record.is_area) {
-            wanted = record.layer;
-        } else if (record.monitorable) {
-            wanted = static_cast<uint64_t>(record.layer) << AREA_GRIDS;
-        }
-    }
-    record.wanted_grids = wanted;
+    const Record& record = records_[index];
+    SpatialGrid& grid = record.is_area ? area_grid_ : body_grid_;
+    uint32_t active = record.is_area ? active_area_layers_ : active_body_layers_;
+    bool detectable = !record.is_area || record.monitorable;
     // In no grid anyone reads (a shot on a layer nobody watches): nothing to keep.
-    if ((wanted & active_grids_) == 0 && record.grids == 0) return;
-    SpatialGrid::CellRange cells = wanted ? SpatialGrid::range_of(record.bounds) : SpatialGrid::CellRange{};
-    uint64_t grids = cells.empty() ? 0 : wanted & active_grids_;
-    if (grids == record.grids && cells == record.cells) return;
-    for (uint64_t old = record.grids; old; old &= old - 1) grid(lowest_bit(old)).remove(index, record.cells);
-    for (uint64_t now = grids; now; now &= now - 1) grid(lowest_bit(now)).insert(index, cells);
-    record.grids = grids;
-    record.cells = grids ? cells : SpatialGrid::CellRange{};
+    if (record.has_bounds && detectable && (record.layer & active) != 0) {
+        grid.place(index, record.bounds, record.layer);
+    } else {
+        grid.remove(index);
+    }
 }
 
-void PhysicsWorld::activate_more(uint64_t grids) {
-    uint64_t missing = grids & ~active_grids_;
-    if (missing == 0) return;
-    active_grids_ |= missing;
+void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
+    uint32_t& active = areas ? active_area_layers_ : active_body_layers_;
+    uint32_t missing = layers & ~active;
+    active |= missing;
     for (uint32_t index = 0; index < records_.size(); ++index) {
-        if (records_[index].node && (records_[index].wanted_grids & missing)) regrid(index);
+        const Record& record = records_[index];
+        if (record.node && record.is_area == areas && (record.layer & missing)) regrid(index);
     }
+}
+
+void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
+    Record& record = records_[index];
+    CollisionObject& node = *record.node;
+    // Placed right here, not through a change notice and the next sync.
+    // The record holds the node's global transform as of its last placing, so reading it back
+    // is not needed.
+    node.moving_ = true;
+    node.set_global_position(record.transform.origin + travel);
+    node.moving_ = false;
+    if (record.follows_origin) {
+        // Only the origin moved (a move never turns): the lone shape goes with it, its size kept.
+        // Reading the transform clears the node's mark, so the next change notifies again.
+        Vec2 origin = node.get_global_transform().origin;
+        WorldShape& shape = record.shapes[0];
+        record.transform.origin = origin;
+        shape.center = origin;
+        shape.bounds.position = origin - extent_of(shape);
+        record.bounds = shape.bounds;
+    } else {
+        place_shapes(index);
+    }
+    // A shot on a layer nobody watches has no grid entry to move.
+    if ((record.layer & active_body_layers_) != 0 || body_grid_.contains(index)) regrid(index);
 }
 
 // --- Sweeps ---
+
+void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const {
+    const Record& other = records_[id];
+    SweepContact contact;
+    const WorldShape& theirs = other.shapes[static_cast<size_t>(j)];
+    SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
+    if (outcome == SweepOutcome::miss) return;
+    // At the same instant the nearer surface wins, so a tile's face beats the corner of the next
+    // tile.
+    bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
+                  (contact.t == best.contact.t &&
+                   (contact.gap < best.contact.gap || (contact.gap == best.contact.gap && other.serial < best.serial)));
+    if (!better) return;
+    best.collider = id;
+    best.serial = other.serial;
+    best.collider_shape = j;
+    best.local_shape = local;
+    best.outcome = outcome;
+    best.contact = contact;
+}
 
 void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
     const Record& self = records_[index];
@@ -262,22 +273,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
         for (size_t j = 0; j < other.shapes.size(); ++j) {
             const WorldShape& theirs = other.shapes[j];
             if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
-            SweepContact contact;
-            SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
-            if (outcome == SweepOutcome::miss) continue;
-            // At the same instant the nearer surface wins, so a tile's face beats the corner of
-            // the next tile.
-            bool better = best.collider == NO_INDEX || contact.t < best.contact.t ||
-                          (contact.t == best.contact.t &&
-                           (contact.gap < best.contact.gap ||
-                            (contact.gap == best.contact.gap && other.serial < best.serial)));
-            if (!better) continue;
-            best.collider = id;
-            best.serial = other.serial;
-            best.collider_shape = static_cast<int>(j);
-            best.local_shape = static_cast<int>(i);
-            best.outcome = outcome;
-            best.contact = contact;
+            sweep_shape(mine, static_cast<int>(i), id, static_cast<int>(j), motion, best);
         }
     }
 }
@@ -286,16 +282,22 @@ bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     sync();
     const Record& self = records_[index];
     if (!self.has_bounds || self.mask == 0) return false;
-    activate(self.mask);
-    Rect2 swept = self.bounds.merge(Rect2{self.bounds.position + motion, self.bounds.size}).grow(SWEEP_REACH);
-    uint32_t stamp = next_stamp();
+    activate_bodies(self.mask);
+    // The bounds over the whole move.
+    Rect2 swept = Rect2{self.bounds.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
+                        self.bounds.size + motion.abs()}
+                      .grow(SWEEP_REACH);
+    bool single = self.shapes.size() == 1;
     best.collider = NO_INDEX;
     // Kept small so it inlines into the cell walk; only real candidates pay for a call.
-    visit_grids(self.mask, SpatialGrid::range_of(swept), [&](uint32_t id) {
-        Proxy& proxy = proxies_[id];
-        if (proxy.stamp == stamp) return;
-        proxy.stamp = stamp;
-        if (id != index && proxy.bounds.intersects(swept)) sweep_against(index, id, motion, swept, best);
+    body_grid_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
+        if (id == index || !bounds.intersects(swept)) return;
+        if (single && records_[id].shapes.size() == 1) {
+            // One shape on each side (shots against bodies): the bounds just tested are theirs.
+            sweep_shape(self.shapes[0], 0, id, 0, motion, best);
+        } else {
+            sweep_against(index, id, motion, swept, best);
+        }
     });
     return best.collider != NO_INDEX;
 }
@@ -316,19 +318,16 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t m
     probe.kind = WorldShape::Kind::circle;
     probe.center = from;
     probe.bounds = Rect2{from, Vec2{}};
-    activate(mask);
+    activate_bodies(mask);
     Vec2 motion = to - from;
     Rect2 span = Rect2::from_corners(from, to).grow(0.01f);
-    uint32_t stamp = next_stamp();
     uint32_t best = NO_INDEX;
     uint64_t best_serial = 0;
     int best_shape = -1;
     SweepContact best_contact;
-    auto visitor = [&](uint32_t id) {
-        Proxy& proxy = proxies_[id];
-        if (proxy.stamp == stamp) return;
-        proxy.stamp = stamp;
-        if (!proxy.bounds.intersects(span)) return;
+    // The walk may name a body twice; the nearest contact is the same either way.
+    body_grid_.visit_segment(from, to, mask, [&](uint32_t id, const Rect2& bounds) {
+        if (!bounds.intersects(span)) return;
         const Record& other = records_[id];
         if (is_excluded(other, exclude)) return;
         for (size_t j = 0; j < other.shapes.size(); ++j) {
@@ -344,11 +343,7 @@ std::optional<RayHit> PhysicsWorld::intersect_ray(Vec2 from, Vec2 to, uint32_t m
             best_shape = static_cast<int>(j);
             best_contact = contact;
         }
-    };
-    for (uint64_t grids = mask; grids; grids &= grids - 1) {
-        const auto& slot = grids_[static_cast<size_t>(lowest_bit(grids))];
-        if (slot && !slot->is_empty()) slot->visit_segment(from, to, visitor);
-    }
+    });
     if (best == NO_INDEX) return std::nullopt;
     return RayHit{records_[best].node, best_shape, from + motion * best_contact.t, best_contact.normal};
 }
@@ -358,14 +353,10 @@ std::vector<QueryHit> PhysicsWorld::query(const WorldShape& probe, uint32_t mask
     std::vector<QueryHit> hits;
     if (probe.is_none() || max_results == 0) return hits;
     sync();
-    activate(mask);
+    activate_bodies(mask);
     std::vector<std::pair<uint64_t, QueryHit>> found;
-    uint32_t stamp = next_stamp();
-    visit_grids(mask, SpatialGrid::range_of(probe.bounds), [&](uint32_t id) {
-        Proxy& proxy = proxies_[id];
-        if (proxy.stamp == stamp) return;
-        proxy.stamp = stamp;
-        if (!proxy.bounds.grow(0.001f).intersects(probe.bounds)) return;
+    body_grid_.visit(probe.bounds, mask, [&](uint32_t id, const Rect2& bounds) {
+        if (!bounds.grow(0.001f).intersects(probe.bounds)) return;
         const Record& other = records_[id];
         if (is_excluded(other, exclude)) return;
         for (size_t j = 0; j < other.shapes.size(); ++j) {
@@ -418,14 +409,10 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
     Record& area = records_[index];
     scratch_.clear();
     if (area.monitoring && area.has_bounds && area.mask != 0) {
-        uint64_t grids = static_cast<uint64_t>(area.mask) | (static_cast<uint64_t>(area.mask) << AREA_GRIDS);
-        activate(grids);
-        uint32_t stamp = next_stamp();
-        visit_grids(grids, SpatialGrid::range_of(area.bounds), [&](uint32_t id) {
-            Proxy& proxy = proxies_[id];
-            if (proxy.stamp == stamp) return;
-            proxy.stamp = stamp;
-            if (id == index || !proxy.bounds.grow(0.001f).intersects(area.bounds)) return;
+        activate_bodies(area.mask);
+        activate_areas(area.mask);
+        auto visitor = [&](uint32_t id, const Rect2& bounds) {
+            if (id == index || !bounds.grow(0.001f).intersects(area.bounds)) return;
             const Record& other = records_[id];
             for (const WorldShape& mine : area.shapes) {
                 if (mine.is_none()) continue;
@@ -436,7 +423,9 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
                     }
                 }
             }
-        });
+        };
+        body_grid_.visit(area.bounds, area.mask, visitor);
+        area_grid_.visit(area.bounds, area.mask, visitor);
         std::sort(scratch_.begin(), scratch_.end(),
                   [this](uint32_t a, uint32_t b) { return records_[a].serial < records_[b].serial; });
     }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,8 +24,8 @@ class SceneTree;
 class Shape;
 
 // The collision world of one tree (`tree.system<PhysicsWorld>()`): every placed CollisionObject's
-// shapes in world pixels, a uniform grid per layer for bodies and one per layer for detectable
-// areas, swept moves, queries, and area overlaps updated after each physics tick.
+// shapes in world pixels, one grid for bodies and one for detectable areas (each entry with its
+// layers), swept moves, queries, and area overlaps updated after each physics tick.
 // Queries see bodies only and answer in the objects' order of joining the world; they may be
 // made at any time, from anywhere.
 class PhysicsWorld : public TreeSystem, public Lifetime {
@@ -68,10 +66,11 @@ private:
     // How far past its swept box a sweep looks (the margin and a little more).
     static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
+    // What every sweep and move reads comes first, close together.
     struct Record {
         CollisionObject* node = nullptr;  // nullptr: a free slot
-        uint64_t serial = 0;
-        uint32_t generation = 0;
+        Transform2D transform;
+        Rect2 bounds;
         uint32_t layer = 0;
         uint32_t mask = 0;
         bool is_area = false;
@@ -81,13 +80,11 @@ private:
         bool has_bounds = false;
         // False when the shapes must be placed afresh (not just moved along).
         bool placed = false;
-        Transform2D transform;
+        // One circle or box, centred on the origin: a move just carries it along.
+        bool follows_origin = false;
         std::vector<WorldShape> shapes;
-        Rect2 bounds;
-        SpatialGrid::CellRange cells;
-        // The grids this object belongs in, and those it is in (only grids someone reads).
-        uint64_t wanted_grids = 0;
-        uint64_t grids = 0;
+        uint64_t serial = 0;
+        uint32_t generation = 0;
         // For an area: what it overlaps, in joining order.
         std::vector<uint32_t> overlaps;
         // The areas whose overlaps list this object.
@@ -124,22 +121,27 @@ private:
 
     // From PhysicsBody.
     bool sweep(uint32_t index, Vec2 motion, Sweep& best);
+    // Moves a body by `travel` after its sweep, and its shapes with it.
+    void move_by(uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
+    // Keeps the contact with shape `j` of `id` when it comes before the best so far.
+    void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;
     // From Area.
     const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
     CollisionObject* node_at(uint32_t index) const { return records_[index].node; }
 
     void sync();
     void refresh(uint32_t index);
+    void place_shapes(uint32_t index);
     void regrid(uint32_t index);
-    // Starts keeping the grids in `grids` that nothing has read yet.
-    void activate(uint64_t grids) {
-        if (grids & ~active_grids_) activate_more(grids);
+    // Starts filing the bodies (or areas) on the layers of `layers` that nothing has read yet.
+    void activate_bodies(uint32_t layers) {
+        if (layers & ~active_body_layers_) activate_more(false, layers);
     }
-    void activate_more(uint64_t grids);
-    SpatialGrid& grid(int id);
-    template <typename F>
-    void visit_grids(uint64_t grids, const SpatialGrid::CellRange& range, F&& visitor);
+    void activate_areas(uint32_t layers) {
+        if (layers & ~active_area_layers_) activate_more(true, layers);
+    }
+    void activate_more(bool areas, uint32_t layers);
     bool is_excluded(const Record& record, const std::vector<const CollisionObject*>& exclude) const;
     std::vector<QueryHit> query(const WorldShape& probe, uint32_t mask, size_t max_results,
                                 const std::vector<const CollisionObject*>& exclude);
@@ -151,26 +153,19 @@ private:
     void deliver_enter(const OverlapEvent& event);
     void emit_exit(const OverlapEvent& event);
     void emit_enter(const OverlapEvent& event);
-    uint32_t next_stamp();
-
-    // What the broad phase reads of every candidate, packed apart from the records.
-    struct Proxy {
-        Rect2 bounds;
-        uint32_t stamp = 0;
-    };
 
     std::vector<Record> records_;
-    std::vector<Proxy> proxies_;
     std::vector<uint32_t> free_slots_;
-    uint32_t stamp_ = 0;
     std::vector<uint32_t> dirty_;
     // Areas, in joining order.
     std::vector<uint32_t> areas_;
-    // Grids 0-31: bodies by layer bit; 32-63: detectable areas by layer bit. A grid is kept only
-    // once a sweep, query or area has looked at its layer: shots on layers nobody watches cost
-    // no grid upkeep.
-    std::array<std::unique_ptr<SpatialGrid>, 64> grids_;
-    uint64_t active_grids_ = 0;
+    SpatialGrid body_grid_;
+    // Detectable areas only.
+    SpatialGrid area_grid_;
+    // An object is filed only once a sweep, query or area has looked at one of its layers: shots
+    // on layers nobody watches cost no grid upkeep.
+    uint32_t active_body_layers_ = 0;
+    uint32_t active_area_layers_ = 0;
     std::vector<uint32_t> scratch_;
     std::vector<OverlapEvent> exit_buffer_;
     std::vector<OverlapEvent> enter_buffer_;

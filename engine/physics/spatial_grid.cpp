@@ -6,16 +6,8 @@
 namespace qv {
 namespace {
 
-// Cell coordinates stay well inside int.
-constexpr int CELL_LIMIT = 1 << 28;
-
-constexpr float INVERSE_CELL = 1.0f / SpatialGrid::CELL_SIZE;
-
-// floor() for values already known to be in int range.
-int floor_to_int(float value) {
-    int whole = static_cast<int>(value);
-    return value < static_cast<float>(whole) ? whole - 1 : whole;
-}
+// No wider than this (half extent) is small.
+constexpr float SMALL_HALF = SpatialGrid::CELL_SIZE * 0.5f;
 
 uint64_t mix(uint64_t key) {
     key ^= key >> 33;
@@ -24,127 +16,219 @@ uint64_t mix(uint64_t key) {
     return key;
 }
 
+bool drop(std::vector<uint32_t>& list, uint32_t id) {
+    auto it = std::find(list.begin(), list.end(), id);
+    if (it == list.end()) return false;
+    *it = list.back();
+    list.pop_back();
+    return true;
+}
+
 }  // namespace
 
-SpatialGrid::CellRange SpatialGrid::range_of(const Rect2& box) {
-    constexpr float LIMIT = static_cast<float>(CELL_LIMIT);
-    float x0 = box.position.x * INVERSE_CELL;
-    float y0 = box.position.y * INVERSE_CELL;
-    float x1 = x0 + box.size.x * INVERSE_CELL;
-    float y1 = y0 + box.size.y * INVERSE_CELL;
-    // Written so that NaN fails too.
-    if (!(x0 > -LIMIT && y0 > -LIMIT && x1 < LIMIT && y1 < LIMIT)) {
-        if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return {};
-        x0 = std::clamp(x0, -LIMIT, LIMIT);
-        y0 = std::clamp(y0, -LIMIT, LIMIT);
-        x1 = std::clamp(x1, -LIMIT, LIMIT);
-        y1 = std::clamp(y1, -LIMIT, LIMIT);
-    }
+SpatialGrid::CellRange SpatialGrid::clamped_range(float x0, float y0, float x1, float y1) {
+    if (!(std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1))) return {};
+    x0 = std::clamp(x0, -CELL_LIMIT, CELL_LIMIT);
+    y0 = std::clamp(y0, -CELL_LIMIT, CELL_LIMIT);
+    x1 = std::clamp(x1, -CELL_LIMIT, CELL_LIMIT);
+    y1 = std::clamp(y1, -CELL_LIMIT, CELL_LIMIT);
     return {floor_to_int(x0), floor_to_int(y0), floor_to_int(x1), floor_to_int(y1)};
 }
 
-bool SpatialGrid::segment_touches_cell(Vec2 from, Vec2 to, int x, int y) {
-    // Slab test against the cell, a little larger so a segment along an edge finds both sides.
-    constexpr double SLACK = 0.5;
-    double lo[2] = {x * static_cast<double>(CELL_SIZE) - SLACK, y * static_cast<double>(CELL_SIZE) - SLACK};
-    double hi[2] = {lo[0] + CELL_SIZE + 2 * SLACK, lo[1] + CELL_SIZE + 2 * SLACK};
-    double start[2] = {from.x, from.y};
-    double delta[2] = {static_cast<double>(to.x) - from.x, static_cast<double>(to.y) - from.y};
+bool SpatialGrid::segment_in_row(Vec2 from, Vec2 to, int y, float grow, const CellRange& range, int& x0, int& x1) {
+    // Where the segment is within the row's band, then which columns that spans.
+    double lo = y * static_cast<double>(CELL_SIZE) - grow;
+    double hi = lo + CELL_SIZE + 2.0 * grow;
+    double dy = static_cast<double>(to.y) - from.y;
     double t0 = 0.0, t1 = 1.0;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::abs(delta[axis]) < 1e-12) {
-            if (start[axis] < lo[axis] || start[axis] > hi[axis]) return false;
-            continue;
-        }
-        double a = (lo[axis] - start[axis]) / delta[axis];
-        double b = (hi[axis] - start[axis]) / delta[axis];
+    if (std::abs(dy) < 1e-12) {
+        if (from.y < lo || from.y > hi) return false;
+    } else {
+        double a = (lo - from.y) / dy;
+        double b = (hi - from.y) / dy;
         if (a > b) std::swap(a, b);
         t0 = std::max(t0, a);
         t1 = std::min(t1, b);
         if (t0 > t1) return false;
     }
-    return true;
+    double dx = static_cast<double>(to.x) - from.x;
+    double xa = from.x + dx * t0;
+    double xb = from.x + dx * t1;
+    if (xa > xb) std::swap(xa, xb);
+    auto column = [&](double x) {
+        return static_cast<int>(std::clamp(std::floor(x / CELL_SIZE), range.x0 - 1.0, range.x1 + 1.0));
+    };
+    x0 = std::max(range.x0, column(xa - grow));
+    x1 = std::min(range.x1, column(xb + grow));
+    return x0 <= x1;
 }
 
 uint64_t SpatialGrid::key_of(int x, int y) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
 }
 
-const std::vector<uint32_t>* SpatialGrid::find_hashed(int x, int y) const {
-    if (keys_.empty()) return nullptr;
+// --- Small ids: one list per cell ---
+
+uint32_t SpatialGrid::far_head(int x, int y) const {
+    if (far_keys_.empty()) return NONE;
     uint64_t key = key_of(x, y);
-    size_t mask = keys_.size() - 1;
-    for (size_t i = mix(key) & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == 0) return nullptr;
-        if (keys_[i] == key) return &cells_[slots_[i] - 1];
+    size_t mask = far_keys_.size() - 1;
+    for (size_t i = mix(key) & mask; far_used_[i]; i = (i + 1) & mask) {
+        if (far_keys_[i] == key) return far_heads_[i];
     }
+    return NONE;
 }
 
-std::vector<uint32_t>& SpatialGrid::find_or_add(int x, int y) {
-    if (in_dense(x, y)) {
-        if (dense_.empty()) dense_.resize(static_cast<size_t>(DENSE_SIDE) * DENSE_SIDE);
-        return dense_[static_cast<size_t>((y - DENSE_ORIGIN) * DENSE_SIDE + (x - DENSE_ORIGIN))];
-    }
-    if ((cells_.size() + 1) * 2 > keys_.size()) grow_table();
+uint32_t& SpatialGrid::head_slot(int x, int y) {
+    if (in_dense(x, y)) return cells_[dense_index(x, y)].head;
+    if ((far_count_ + 1) * 2 > far_keys_.size()) grow_far_table();
     uint64_t key = key_of(x, y);
-    size_t mask = keys_.size() - 1;
-    for (size_t i = mix(key) & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == 0) {
-            keys_[i] = key;
-            cells_.emplace_back();
-            slots_[i] = static_cast<uint32_t>(cells_.size());
-            return cells_.back();
-        }
-        if (keys_[i] == key) return cells_[slots_[i] - 1];
+    size_t mask = far_keys_.size() - 1;
+    size_t i = mix(key) & mask;
+    for (; far_used_[i]; i = (i + 1) & mask) {
+        if (far_keys_[i] == key) return far_heads_[i];
     }
+    // Cells once used stay in the table (empty), as arenas come back to the same places.
+    far_used_[i] = 1;
+    far_keys_[i] = key;
+    far_heads_[i] = NONE;
+    ++far_count_;
+    return far_heads_[i];
 }
 
-void SpatialGrid::grow_table() {
-    size_t size = keys_.empty() ? 64 : keys_.size() * 2;
-    std::vector<uint64_t> old_keys = std::move(keys_);
-    std::vector<uint32_t> old_slots = std::move(slots_);
-    keys_.assign(size, 0);
-    slots_.assign(size, 0);
+void SpatialGrid::grow_far_table() {
+    size_t size = far_keys_.empty() ? 64 : far_keys_.size() * 2;
+    std::vector<uint64_t> old_keys = std::move(far_keys_);
+    std::vector<uint32_t> old_heads = std::move(far_heads_);
+    std::vector<uint8_t> old_used = std::move(far_used_);
+    far_keys_.assign(size, 0);
+    far_heads_.assign(size, NONE);
+    far_used_.assign(size, 0);
     size_t mask = size - 1;
     for (size_t j = 0; j < old_keys.size(); ++j) {
-        if (old_slots[j] == 0) continue;
+        if (!old_used[j]) continue;
         size_t i = mix(old_keys[j]) & mask;
-        while (slots_[i] != 0) i = (i + 1) & mask;
-        keys_[i] = old_keys[j];
-        slots_[i] = old_slots[j];
+        while (far_used_[i]) i = (i + 1) & mask;
+        far_used_[i] = 1;
+        far_keys_[i] = old_keys[j];
+        far_heads_[i] = old_heads[j];
     }
 }
 
-void SpatialGrid::insert(uint32_t id, const CellRange& range) {
-    if (range.empty()) return;
-    ++count_;
-    if (is_big(range)) {
-        big_.push_back(id);
-        return;
-    }
-    for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) find_or_add(x, y).push_back(id);
-    }
+void SpatialGrid::link_small(uint32_t id, int x, int y) {
+    uint32_t& head = head_slot(x, y);
+    entries_[id].next = head;
+    links_[id].prev = NONE;
+    links_[id].cells = {x, y, x, y};
+    if (head != NONE) links_[head].prev = id;
+    head = id;
 }
 
-void SpatialGrid::remove(uint32_t id, const CellRange& range) {
-    if (range.empty()) return;
-    --count_;
-    auto drop = [id](std::vector<uint32_t>& list) {
-        auto it = std::find(list.begin(), list.end(), id);
-        if (it == list.end()) return;
-        *it = list.back();
-        list.pop_back();
-    };
-    if (is_big(range)) {
-        drop(big_);
-        return;
+void SpatialGrid::unlink_small(uint32_t id) {
+    Link& link = links_[id];
+    uint32_t next = entries_[id].next;
+    if (link.prev != NONE) {
+        entries_[link.prev].next = next;
+    } else {
+        head_slot(link.cells.x0, link.cells.y0) = next;
     }
-    for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) {
-            if (std::vector<uint32_t>* cell = find(x, y)) drop(*cell);
+    if (next != NONE) links_[next].prev = link.prev;
+    entries_[id].next = NONE;
+    link.prev = NONE;
+}
+
+// --- Larger ids: listed by flat cell ---
+
+void SpatialGrid::rebuild_large() {
+    large_stale_ = false;
+    // A counting sort: first each cell's count (kept one cell ahead), then where it begins.
+    for (Cell& cell : cells_) cell.large_begin = 0;
+    for (uint32_t id : large_) {
+        const CellRange& cells = links_[id].cells;
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            for (int x = cells.x0; x <= cells.x1; ++x) ++cells_[dense_index(x, y) + 1].large_begin;
         }
     }
+    for (size_t c = 1; c < cells_.size(); ++c) cells_[c].large_begin += cells_[c - 1].large_begin;
+    large_ids_.resize(cells_.back().large_begin);
+    large_fill_.resize(cells_.size());
+    for (size_t c = 0; c < cells_.size(); ++c) large_fill_[c] = cells_[c].large_begin;
+    for (uint32_t id : large_) {
+        const CellRange& cells = links_[id].cells;
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            for (int x = cells.x0; x <= cells.x1; ++x) large_ids_[large_fill_[dense_index(x, y)]++] = id;
+        }
+    }
+}
+
+// --- Filing ---
+
+void SpatialGrid::place(uint32_t id, const Rect2& bounds, uint32_t layers) {
+    CellRange cells = range_of(bounds);
+    if (cells.empty() || layers == 0) {
+        remove(id);
+        return;
+    }
+    if (id >= entries_.size()) {
+        entries_.resize(static_cast<size_t>(id) + 1);
+        links_.resize(static_cast<size_t>(id) + 1);
+    }
+    if (cells_.empty()) cells_.resize(static_cast<size_t>(DENSE_SIDE) * DENSE_SIDE + 1);
+    Vec2 half = bounds.size * 0.5;
+    Filing filing = Filing::small;
+    CellRange centre;
+    if (half.x <= SMALL_HALF && half.y <= SMALL_HALF) {
+        centre = range_of(Rect2{bounds.position + half, Vec2{}});
+    } else {
+        filing = is_big(cells) || !in_dense(cells) ? Filing::big : Filing::large;
+    }
+    Entry& entry = entries_[id];
+    Link& link = links_[id];
+    if (link.filing != filing) {
+        unfile(id);
+        ++count_;
+        link.filing = filing;
+        switch (filing) {
+            case Filing::small: link_small(id, centre.x0, centre.y0); break;
+            case Filing::large:
+                large_.push_back(id);
+                large_stale_ = true;
+                break;
+            case Filing::big: big_.push_back(id); break;
+            case Filing::none: break;
+        }
+    } else if (filing == Filing::small) {
+        if (centre.x0 != link.cells.x0 || centre.y0 != link.cells.y0) {
+            unlink_small(id);
+            link_small(id, centre.x0, centre.y0);
+        }
+    } else if (filing == Filing::large && cells != link.cells) {
+        large_stale_ = true;
+    }
+    if (filing == Filing::small) {
+        small_reach_ = std::max(small_reach_, std::max(half.x, half.y));
+    } else {
+        link.cells = cells;
+    }
+    entry.bounds = bounds;
+    entry.layers = layers;
+}
+
+void SpatialGrid::unfile(uint32_t id) {
+    Link& link = links_[id];
+    switch (link.filing) {
+        case Filing::none: return;
+        case Filing::small: unlink_small(id); break;
+        case Filing::large:
+            drop(large_, id);
+            large_stale_ = true;
+            break;
+        case Filing::big: drop(big_, id); break;
+    }
+    link.filing = Filing::none;
+    link.cells = {};
+    entries_[id].layers = 0;
+    --count_;
 }
 
 }  // namespace qv

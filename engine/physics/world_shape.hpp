@@ -26,6 +26,7 @@ struct WorldShape {
 
     bool is_none() const { return kind == Kind::none; }
 
+    // What sweeps of circles and boxes read comes first, in one cache line.
     Kind kind = Kind::none;
     uint8_t count = 0;
     float radius = 0.0f;
@@ -33,8 +34,8 @@ struct WorldShape {
     Vec2 center;
     // Box half extents.
     Vec2 half;
-    std::array<Vec2, MAX_POINTS> points{};
     Rect2 bounds;
+    std::array<Vec2, MAX_POINTS> points{};
 };
 
 }  // namespace qv

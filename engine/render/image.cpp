@@ -8,7 +8,9 @@ namespace qv {
 
 Image::Image(int width, int height, const Color& fill_color)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(static_cast<size_t>(width_) * height_ * 4) {
-    fill(fill_color);
+    // The pixels start cleared: a transparent image (an atlas page) needs no fill.
+    VertexColor c = VertexColor::from(fill_color);
+    if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != 0) fill(fill_color);
 }
 
 Color Image::get_pixel(int x, int y) const {
@@ -38,19 +40,34 @@ void Image::blend_pixel(int x, int y, const Color& color) {
 }
 
 void Image::fill(const Color& color) {
+    if (pixels_.empty()) return;
     VertexColor c = VertexColor::from(color);
-    for (size_t i = 0; i < pixels_.size(); i += 4) {
-        pixels_[i] = c.r;
-        pixels_[i + 1] = c.g;
-        pixels_[i + 2] = c.b;
-        pixels_[i + 3] = c.a;
+    if (c.r == c.g && c.g == c.b && c.b == c.a) {
+        std::fill(pixels_.begin(), pixels_.end(), c.r);
+        return;
+    }
+    // One pixel, then ever larger copies of what is already filled.
+    pixels_[0] = c.r;
+    pixels_[1] = c.g;
+    pixels_[2] = c.b;
+    pixels_[3] = c.a;
+    for (size_t done = 4; done < pixels_.size(); done *= 2) {
+        size_t count = std::min(done, pixels_.size() - done);
+        std::copy_n(pixels_.begin(), count, pixels_.begin() + static_cast<std::ptrdiff_t>(done));
     }
 }
 
 void Image::blit(const Image& source, int x, int y) {
     int x0 = std::max(0, -x), y0 = std::max(0, -y);
     int x1 = std::min(source.width_, width_ - x), y1 = std::min(source.height_, height_ - y);
-    if (x1 <= x0) return;
+    if (x1 <= x0 || y1 <= y0) return;
+    if (x0 == 0 && x == 0 && x1 == width_ && source.width_ == width_) {
+        // Whole rows on both sides: one copy.
+        const uint8_t* from = &source.pixels_[static_cast<size_t>(y0) * source.width_ * 4];
+        uint8_t* to = &pixels_[static_cast<size_t>(y0 + y) * width_ * 4];
+        std::copy_n(from, static_cast<size_t>(y1 - y0) * width_ * 4, to);
+        return;
+    }
     for (int sy = y0; sy < y1; ++sy) {
         const uint8_t* from = &source.pixels_[(static_cast<size_t>(sy) * source.width_ + x0) * 4];
         uint8_t* to = &pixels_[(static_cast<size_t>(sy + y) * width_ + x0 + x) * 4];

@@ -116,6 +116,46 @@ TEST(MoveAndCollideTest, EveryPairOfShapesStopsAMarginShortOfContact) {
     }
 }
 
+// The first body the broad phase comes upon is not the first one the move meets: the farther
+// body joins first, and the move runs against the grid's order of cells (right to left).
+TEST(MoveAndCollideTest, AMoveAcrossTwoBodiesStopsAtTheNearer) {
+    struct Case {
+        const char* name;
+        float near_x;
+        float far_x;
+        Shape far_shape;
+    };
+    const Case cases[] = {
+        {"two discs far apart", 150.0f, 60.0f, Shape::circle(3)},
+        {"two discs side by side", 118.0f, 104.0f, Shape::circle(3)},
+        {"a disc before a long wall", 150.0f, 60.0f, Shape::rectangle({10, 400})},
+        {"a disc before a huge floor", 150.0f, 60.0f, Shape::rectangle({10, 40000})},
+    };
+    for (const Case& c : cases) {
+        for (bool far_joins_first : {true, false}) {
+            std::string name = std::string(c.name) + (far_joins_first ? ", far one first" : ", near one first");
+            test::TreeHarness harness;
+            auto add_body = [&](Vec2 at, const Shape& shape) {
+                auto* body = harness.add(make_node<StaticBody>());
+                body->set_position(at);
+                body->add_shape(shape);
+                return body;
+            };
+            StaticBody* far = far_joins_first ? add_body({c.far_x, 0}, c.far_shape) : nullptr;
+            StaticBody* near = add_body({c.near_x, 0}, Shape::circle(3));
+            if (!far) far = add_body({c.far_x, 0}, c.far_shape);
+            auto* mover = harness.add(make_node<PhysicsBody>());
+            mover->set_position({300, 0});
+            mover->add_shape(Shape::circle(4));
+            auto hit = mover->move_and_collide({-300, 0});
+            ASSERT_TRUE(hit) << name;
+            EXPECT_EQ(hit->get_collider(), near) << name;
+            EXPECT_NE(hit->get_collider(), far) << name;
+            EXPECT_NEAR(mover->get_position().x, c.near_x + 3.0f + 4.0f + MARGIN, 0.01f) << name;
+        }
+    }
+}
+
 TEST(MoveAndCollideTest, ACirclePassingABoxCornerMeetsTheRoundedCorner) {
     test::TreeHarness harness;
     add_wall(harness.root(), Rect2{90, -10, 20, 20});
