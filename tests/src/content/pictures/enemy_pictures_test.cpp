@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/pictures/pictures.hpp"
+#include "content/pictures/regular_enemy_pictures.hpp"
 #include "engine/render/texture.hpp"
 
 namespace qv {
@@ -36,6 +37,26 @@ TEST(EnemyPicturesTest, EveryFamilyWalksInFourFramesOfItsOwnShape) {
     }
     for (size_t i = 0; i < shapes.size(); ++i) {
         for (size_t j = i + 1; j < shapes.size(); ++j) EXPECT_NE(shapes[i], shapes[j]) << families[i] << " and " << families[j];
+    }
+}
+
+TEST(EnemyPicturesTest, EveryRegularKindWalksInFourFramesOfItsOwnShape) {
+    std::vector<std::string> names;
+    std::vector<double> shapes;
+    for (const char* name : REGULAR_ENEMY_PICTURES) {
+        ASSERT_TRUE(pictures().has(name)) << name;
+        Image sheet = pictures().get(name)->get_image();
+        ASSERT_EQ(sheet.width() % 4, 0) << name;
+        const int frame = sheet.width() / 4;
+        const double first = coverage(sheet, 0, frame);
+        EXPECT_GT(first, 0.08) << name << " shows something";
+        EXPECT_LT(first, 0.7) << name << " is a figure, not a block";
+        bool moves = false;
+        for (int i = 1; i < 4; ++i) moves |= std::abs(coverage(sheet, i, frame) - first) > 1e-4;
+        EXPECT_TRUE(moves) << name << ": the frames differ";
+        for (size_t j = 0; j < shapes.size(); ++j) EXPECT_NE(first, shapes[j]) << name << " and " << names[j];
+        names.push_back(name);
+        shapes.push_back(first);
     }
 }
 

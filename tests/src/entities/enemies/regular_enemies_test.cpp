@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/catalog.hpp"
+#include "content/pictures/pictures.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "engine/scene/timer.hpp"
 #include "engine/scene/weak_ref.hpp"
@@ -88,6 +91,14 @@ TEST(RosterScenesTest, EveryKindIsRegisteredAndThePlaceholdersAreExactlyTheListe
         EXPECT_TRUE(enemy->boss_name.empty()) << path;
         EXPECT_EQ(enemy->_nb_phases, 1) << path;
         EXPECT_FALSE(enemy->_patterns.empty()) << path;
+        // Its own sheet, not the default one nor the loud stand-in for an unknown name.
+        std::string picture;
+        for (char c : kind_of(path).substr(0, kind_of(path).size() - 5)) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !picture.empty()) picture += '_';
+            picture += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        EXPECT_TRUE(pictures().has(picture)) << path;
+        EXPECT_EQ(enemy->get_sprite().get_texture(), pictures().get(picture)) << path;
     }
 }
 
