@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/pictures/pictures.hpp"
+#include "content/pictures/regular_enemy_gallery.hpp"
 #include "content/pictures/regular_enemy_pictures.hpp"
+#include "engine/render/screenshot.hpp"
+#include "tests/support/tree_harness.hpp"
 #include "engine/render/texture.hpp"
 
 namespace qv {
@@ -58,6 +62,35 @@ TEST(EnemyPicturesTest, EveryRegularKindWalksInFourFramesOfItsOwnShape) {
         names.push_back(name);
         shapes.push_back(first);
     }
+}
+
+TEST(EnemyPicturesTest, TheRegularGalleryShowsEveryKindInItsCell) {
+    test::TreeHarness harness;
+    harness.add(make_node<RegularEnemyGallery>());
+    harness.frames(3);
+    Image shot = render_tree(harness.tree(), {480.0f, 270.0f});
+    // Nine cells a row, from 230 px down every 320 px, at a quarter of 1920 x 1080.
+    for (size_t i = 0; i < std::size(REGULAR_ENEMY_PICTURES); ++i) {
+        const int x = static_cast<int>((1920.0f / 9.0f * (static_cast<float>(i % 9) + 0.5f)) / 4.0f);
+        const int y = static_cast<int>((230.0f + 320.0f * static_cast<float>(i / 9)) / 4.0f);
+        float brightest = 0.0f;
+        for (int dy = -12; dy <= 12; ++dy) {
+            for (int dx = -12; dx <= 12; ++dx) {
+                Color c = shot.get_pixel(x + dx, y + dy);
+                brightest = std::max(brightest, c.r + c.g + c.b);
+            }
+        }
+        EXPECT_GT(brightest, 1.2f) << REGULAR_ENEMY_PICTURES[i];
+    }
+    // The bare floor stays below that.
+    float floor_brightest = 0.0f;
+    for (int y = 5; y < 25; ++y) {
+        for (int x = 380; x < 420; ++x) {
+            Color c = shot.get_pixel(x, y);
+            floor_brightest = std::max(floor_brightest, c.r + c.g + c.b);
+        }
+    }
+    EXPECT_LT(floor_brightest, 1.2f);
 }
 
 TEST(EnemyPicturesTest, StatusIconsAreRoundBadges) {
