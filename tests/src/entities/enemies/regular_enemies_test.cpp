@@ -329,6 +329,12 @@ TEST_F(RegularEnemiesTest, PoisonousKindsStartTheirPuddleTimerAtPlacement) {
     Enemy* still = place(Enemies::SPIDER_LOADER, {300, 300});
     harness.frames(1);
     EXPECT_TRUE(still->get_poison_puddle_timer().is_stopped());
+    // A preview in a choice frame drops nothing into the arena.
+    auto preview = assets().instantiate_as<Enemy>(Enemies::SLIME_LOADER);
+    preview->is_preview = true;
+    Enemy* shown = harness.arena().add_child(std::move(preview));
+    harness.frames(1);
+    EXPECT_TRUE(shown->get_poison_puddle_timer().is_stopped());
 }
 
 }  // namespace
