@@ -5,6 +5,7 @@
 #include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/enemy_pictures.hpp"
 #include "content/pictures/player_pictures.hpp"
+#include "content/pictures/regular_enemy_pictures.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -59,7 +60,8 @@ void Pictures::preload(const std::vector<std::string>& list) {
 Pictures& pictures() {
     static Pictures instance(TextureAtlas::shared());
     static bool registered = (register_first_pictures(instance), register_player_pictures(instance),
-                              register_enemy_pictures(instance), register_challenge_pictures(instance), true);
+                              register_enemy_pictures(instance), register_regular_enemy_pictures(instance),
+                              register_challenge_pictures(instance), true);
     (void)registered;
     return instance;
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/catalog.hpp"
+#include "content/pictures/pictures.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "engine/scene/timer.hpp"
 #include "engine/scene/weak_ref.hpp"
@@ -88,6 +91,14 @@ TEST(RosterScenesTest, EveryKindIsRegisteredAndThePlaceholdersAreExactlyTheListe
         EXPECT_TRUE(enemy->boss_name.empty()) << path;
         EXPECT_EQ(enemy->_nb_phases, 1) << path;
         EXPECT_FALSE(enemy->_patterns.empty()) << path;
+        // Its own sheet, not the default one nor the loud stand-in for an unknown name.
+        std::string picture;
+        for (char c : kind_of(path).substr(0, kind_of(path).size() - 5)) {
+            if (std::isupper(static_cast<unsigned char>(c)) && !picture.empty()) picture += '_';
+            picture += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        EXPECT_TRUE(pictures().has(picture)) << path;
+        EXPECT_EQ(enemy->get_sprite().get_texture(), pictures().get(picture)) << path;
     }
 }
 
@@ -246,6 +257,56 @@ TEST_F(RegularEnemiesTest, FansKeepTheirAimAndTheirAngles) {
     }
 }
 
+// Shot times over 20 s: a single step shoots once at its end with a fresh duration each time; a
+// burst shoots every tenth of a second after its walk. Each wait may end a frame late.
+TEST_F(RegularEnemiesTest, StepsShootAtTheirEndsWithFreshDurations) {
+    constexpr double FRAME = 1.0 / 60.0;
+    struct Row {
+        const char* path;
+        int burst;  // shots per cycle
+        double gap_low, gap_high;
+    } rows[] = {
+        {Enemies::SLIME_LOADER, 1, 1.0, 2.0},
+        {Enemies::SPIDER_LOADER, 1, 2.0, 4.0},
+        {Enemies::BUBBLEMANCER_LOADER, 10, 2.0, 3.0},
+        {Enemies::WINGED_KOBOLD_LOADER, 8, 2.0, 2.0},
+    };
+    harness.add_player({}, {500, 650});
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        Enemy* enemy = place(row.path, {500, 250});
+        WeakRef<Enemy> ref(enemy);
+        std::vector<double> times;
+        double now = 0.0;
+        enemy->get_main_weapon().on_projectile_shoot.connect(enemy, [&times, &now] { times.push_back(now); });
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            now += FRAME;
+            harness.frames(1);
+        }
+        ASSERT_GE(times.size(), static_cast<size_t>(3 * row.burst));
+        std::vector<double> gaps;
+        for (size_t i = 1; i < times.size(); ++i) {
+            const double gap = times[i] - times[i - 1];
+            if (row.burst > 1 && i % static_cast<size_t>(row.burst) != 0) {
+                EXPECT_NEAR(gap, 0.1, FRAME + 1e-9) << "burst shot " << i;
+            } else {
+                // A cycle's walk, then the first shot of the next burst a tenth of a second later.
+                const double extra = row.burst > 1 ? 0.1 : 0.0;
+                EXPECT_GE(gap, row.gap_low + extra - 1e-9) << "shot " << i;
+                EXPECT_LE(gap, row.gap_high + extra + 2 * FRAME) << "shot " << i;
+                gaps.push_back(gap);
+            }
+        }
+        if (row.gap_high > row.gap_low) {
+            EXPECT_NE(*std::min_element(gaps.begin(), gaps.end()), *std::max_element(gaps.begin(), gaps.end()))
+                << "each duration is drawn anew";
+        }
+        ref->queue_free();
+        for (const auto& child : harness.arena().projectiles().get_children()) child->queue_free();
+        harness.frames(1);
+    }
+}
+
 TEST_F(RegularEnemiesTest, TheOrcHuntersOneUpwardShotLeavesAsASpread) {
     harness.add_player({}, {500, 650});
     place(Enemies::ORC_HUNTER_LOADER, {500, 400});
@@ -268,6 +329,12 @@ TEST_F(RegularEnemiesTest, PoisonousKindsStartTheirPuddleTimerAtPlacement) {
     Enemy* still = place(Enemies::SPIDER_LOADER, {300, 300});
     harness.frames(1);
     EXPECT_TRUE(still->get_poison_puddle_timer().is_stopped());
+    // A preview in a choice frame drops nothing into the arena.
+    auto preview = assets().instantiate_as<Enemy>(Enemies::SLIME_LOADER);
+    preview->is_preview = true;
+    Enemy* shown = harness.arena().add_child(std::move(preview));
+    harness.frames(1);
+    EXPECT_TRUE(shown->get_poison_puddle_timer().is_stopped());
 }
 
 }  // namespace
