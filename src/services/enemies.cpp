@@ -8,8 +8,12 @@
 #include "engine/resources/asset_registry.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "services/game.hpp"
+#include "services/game_state_fields.hpp"
 
 namespace qv {
+
+// The saved boss-rush indices are bounded by this list's length.
+static_assert(Enemies::BOSS_RUSH_LOADERS.size() == BOSS_RUSH_BOSS_COUNT);
 namespace {
 
 constexpr int ENDLESS_BOSS_HIT_POINTS = 7000;
