@@ -20,6 +20,8 @@ namespace {
 using Pool = std::span<const int>;
 
 constexpr double NON_DOT_ROLL = 0.3;
+// An emptied draw falls back to the rare pool, then to the potions; never further.
+constexpr int MAX_FALLBACKS = 2;
 constexpr int64_t HACKING_LUCK_PASS = 3;
 constexpr double HACKING_SECOND_ROLL = 0.25;
 // Where a player's floating texts appear.

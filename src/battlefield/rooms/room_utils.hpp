@@ -16,9 +16,6 @@ class Player;
 // record and seeded generator.
 class RoomUtils {
 public:
-    // Tries before the item draw gives up falling back to a smaller pool.
-    static constexpr int MAX_FALLBACKS = 2;
-
     // One offer in the pickup rooms; else one per living player, sometimes one fewer.
     static int get_nb_items(const std::vector<WeakRef<Player>>& players);
     // An item id drawn from the pool, leaving out what the run holds, what sibling offers drew

@@ -15,6 +15,7 @@
 #include "services/items.hpp"
 #include "support/player_harness.hpp"
 #include "support/spy.hpp"
+#include "support/test_assets.hpp"
 
 namespace qv {
 namespace {
@@ -390,6 +391,13 @@ TEST_F(RoomUtilsTest, AConversationEndsAtTheFirstMissingText) {
               (std::vector<std::string>{"ROOM_UTILS_TEST_1_MSG_1", "ROOM_UTILS_TEST_1_MSG_2"}));
     EXPECT_TRUE(RoomUtils::get_all_message_keys("ROOM_UTILS_TEST_2_MSG").empty());
     EXPECT_TRUE(RoomUtils::get_all_message_keys("ROOM_UTILS_TEST_3_MSG").empty());
+}
+
+TEST_F(RoomUtilsTest, EveryTextShownOverAPlayerHasItsEnglishText) {
+    ASSERT_TRUE(TranslationServer::instance().load_directory(test::asset_directory() / "translations"));
+    for (const char* key : {"HACKED", "KEY_USED", "NO_KEY"}) {
+        EXPECT_FALSE(TranslationServer::instance().text_in("en", key).empty()) << key;
+    }
 }
 
 }  // namespace
