@@ -153,7 +153,10 @@ int draw_item(Pool item_pool, int upgrade_rarity, Pool previous_items, int fallb
         std::unique_ptr<BaseItem> item = create_item(chosen);
         recorded = item && item->keep_in_item_list;
     }
-    if (recorded) state.seen_item_ids.push_back(chosen);
+    // Once is enough to count as seen; repeats would only grow the saved list.
+    if (recorded && std::find(state.seen_item_ids.begin(), state.seen_item_ids.end(), chosen) == state.seen_item_ids.end()) {
+        state.seen_item_ids.push_back(chosen);
+    }
     return chosen;
 }
 

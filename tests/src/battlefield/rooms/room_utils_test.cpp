@@ -78,16 +78,18 @@ TEST_F(RoomUtilsTest, AnItemDrawLeavesOutHeldAndOfferedClassesAndFollowsTheSeed)
         int expected = unseen.empty() ? pick(expected_pool, twin) : pick(unseen, twin);
         ASSERT_EQ(drawn, expected) << "seed " << s;
         EXPECT_EQ(game().random_gen.get_state(), twin.get_state());
-        EXPECT_EQ(state().seen_item_ids.back(), drawn);
         if (unseen.empty()) break;
+        EXPECT_EQ(state().seen_item_ids.back(), drawn);
     }
     // Every class of the pool seen: the draw goes on among all of them.
     std::vector<int> expected_pool = list(Items::LEGENDARY_POOL);
     for (int out : {item_id_v<HomingItem>, item_id_v<MirrorItem>, item_id_v<LightningItem>}) remove(expected_pool, out);
     for (int id : expected_pool) EXPECT_TRUE(has(std::vector<int>(state().seen_item_ids.begin(), state().seen_item_ids.end()), id));
+    const size_t seen_count = state().seen_item_ids.size();
     seed(5);
     Rng twin(5);
     EXPECT_EQ(RoomUtils::get_random_item(Items::LEGENDARY_POOL, 0, previous), pick(expected_pool, twin));
+    EXPECT_EQ(state().seen_item_ids.size(), seen_count);
 
     // Potions are offered again, held or drawn before.
     state().seen_item_ids.clear();
