@@ -129,9 +129,9 @@ void Game::generate_doors_for_current_room(bool force_new_ones) {
                             RoomType::oblivion});
     if (force_new_ones) remove_all(candidates, {state.left_door_type, state.right_door_type});
     if (level <= FIRST_LEVELS) {
-        remove_all(candidates, {RoomType::shop, RoomType::bank, RoomType::blood_donation, RoomType::cursed_shop,
-                                RoomType::chest, RoomType::offering, RoomType::laboratory, RoomType::armory,
-                                RoomType::trial});
+        remove_all(candidates,
+                   {RoomType::shop, RoomType::bank, RoomType::blood_donation, RoomType::cursed_shop, RoomType::chest,
+                    RoomType::offering, RoomType::laboratory, RoomType::armory, RoomType::trial});
     }
     if (state.gods_offended) remove(candidates, RoomType::offering);
     if (state.game_mode == GameMode::endless) remove(candidates, RoomType::trial);
@@ -152,12 +152,11 @@ void Game::generate_doors_for_current_room(bool force_new_ones) {
         if (random_gen.randf() > NO_HEART_ROLL) remove(candidates, RoomType::blood_donation);
         if (random_gen.randf() > NO_HEART_ROLL) remove(candidates, RoomType::cursed_shop);
     } else {
-        bool all_full = every_player(
-            state, [](const PlayerState& player) { return player.hit_points >= player.max_hit_points; });
+        bool all_full =
+            every_player(state, [](const PlayerState& player) { return player.hit_points >= player.max_hit_points; });
         if (random_gen.randf() > HEART_ROLL && all_full) remove(candidates, RoomType::heart);
-        bool all_at_max = every_player(state, [](const PlayerState& player) {
-            return player.max_hit_points >= PlayerState::MAX_HIT_POINTS;
-        });
+        bool all_at_max = every_player(
+            state, [](const PlayerState& player) { return player.max_hit_points >= PlayerState::MAX_HIT_POINTS; });
         if (random_gen.randf() > HEART_ROLL && all_at_max) {
             remove_all(candidates, {RoomType::heart_receptacle, RoomType::shield});
         }
@@ -253,7 +252,8 @@ void Game::generate_doors_for_current_room(bool force_new_ones) {
     }
     auto open_chest = [](Door& door, const Door& other) {
         if (door.type == RoomType::chest && door.protection == DoorProtection::key) {
-            door.protection = other.protection == DoorProtection::spikes ? DoorProtection::rocks : DoorProtection::spikes;
+            door.protection =
+                other.protection == DoorProtection::spikes ? DoorProtection::rocks : DoorProtection::spikes;
         }
     };
     open_chest(left, right);

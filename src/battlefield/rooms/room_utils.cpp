@@ -28,12 +28,23 @@ constexpr double HACKING_SECOND_ROLL = 0.25;
 constexpr Vec2 TEXT_OFFSET = {0.0f, -44.0f};
 
 constexpr int BOSS_RUSH_EXCLUDED[] = {
-    item_id_v<SoulsConverterItem>,  item_id_v<DamageWhenRichItem>,       item_id_v<FakeCreditCardItem>,
-    item_id_v<OverdraftAuthorizationItem>, item_id_v<BribeItem>,         item_id_v<DualBlessingItem>,
-    item_id_v<KingArmorItem>,       item_id_v<KingHelmetItem>,           item_id_v<KingShieldItem>,
-    item_id_v<RestartFloorItem>,    item_id_v<RestartRoomItem>,          item_id_v<MixItem>,
-    item_id_v<LotOfKeysItem>,       item_id_v<RerollDoorsItem>,          item_id_v<SingleUseRerollDoorsItem>,
-    item_id_v<MachineBreakerItem>,  item_id_v<VirusItem>,
+    item_id_v<SoulsConverterItem>,
+    item_id_v<DamageWhenRichItem>,
+    item_id_v<FakeCreditCardItem>,
+    item_id_v<OverdraftAuthorizationItem>,
+    item_id_v<BribeItem>,
+    item_id_v<DualBlessingItem>,
+    item_id_v<KingArmorItem>,
+    item_id_v<KingHelmetItem>,
+    item_id_v<KingShieldItem>,
+    item_id_v<RestartFloorItem>,
+    item_id_v<RestartRoomItem>,
+    item_id_v<MixItem>,
+    item_id_v<LotOfKeysItem>,
+    item_id_v<RerollDoorsItem>,
+    item_id_v<SingleUseRerollDoorsItem>,
+    item_id_v<MachineBreakerItem>,
+    item_id_v<VirusItem>,
 };
 
 bool same_pool(Pool pool, Pool known) { return std::equal(pool.begin(), pool.end(), known.begin(), known.end()); }
@@ -154,7 +165,8 @@ int draw_item(Pool item_pool, int upgrade_rarity, Pool previous_items, int fallb
         recorded = item && item->keep_in_item_list;
     }
     // Once is enough to count as seen; repeats would only grow the saved list.
-    if (recorded && std::find(state.seen_item_ids.begin(), state.seen_item_ids.end(), chosen) == state.seen_item_ids.end()) {
+    if (recorded &&
+        std::find(state.seen_item_ids.begin(), state.seen_item_ids.end(), chosen) == state.seen_item_ids.end()) {
         state.seen_item_ids.push_back(chosen);
     }
     return chosen;

@@ -16,8 +16,8 @@ namespace {
 using R = RoomType;
 using P = DoorProtection;
 
-const std::vector<std::string> ALL_CHALLENGES = {"CHALLENGE_5", "CHALLENGE_23", "CHALLENGE_24", "CHALLENGE_25",
-                                                 "CHALLENGE_27", "CHALLENGE_30"};
+const std::vector<std::string> ALL_CHALLENGES = {"CHALLENGE_5",  "CHALLENGE_23", "CHALLENGE_24",
+                                                 "CHALLENGE_25", "CHALLENGE_27", "CHALLENGE_30"};
 
 PlayerState player(int64_t starting_item, int64_t hit_points = 3, int64_t max_hit_points = 4) {
     PlayerState record;
@@ -40,7 +40,9 @@ uint64_t free_state_with(double threshold, const std::vector<bool>& above) {
     }
 }
 
-R pick(std::vector<R>& list, Rng& rng) { return list[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(list.size()) - 1))]; }
+R pick(std::vector<R>& list, Rng& rng) {
+    return list[static_cast<size_t>(rng.randi_range(0, static_cast<int64_t>(list.size()) - 1))];
+}
 
 class DoorDrawingTest : public testing::Test {
 protected:
@@ -87,11 +89,13 @@ TEST_F(DoorDrawingTest, FixedRoomsAndBossRushGiveTheirDoorsWhateverTheSeed) {
         {"boss rush shop", GameMode::boss_rush, 3, R::shop, 1, false, R::none, P::none, R::boss, P::none},
         {"boss rush last shop", GameMode::boss_rush, 9, R::shop, -2, false, R::none, P::none, R::boss, P::heaven_door},
         {"boss rush final fight", GameMode::boss_rush, 10, R::boss, -2, false, R::none, P::none, R::none, P::none},
-        {"first final boss", GameMode::normal, 40, R::boss, -1, false, R::start, P::heaven_door, R::start, P::hell_gate},
+        {"first final boss", GameMode::normal, 40, R::boss, -1, false, R::start, P::heaven_door, R::start,
+         P::hell_gate},
         {"gods", GameMode::normal, 50, R::boss, -1, true, R::none, P::none, R::start, P::hell_gate},
         {"second final boss", GameMode::normal, 50, R::boss, -1, false, R::none, P::none, R::none, P::none},
         {"third final boss", GameMode::normal, 60, R::boss, -1, false, R::none, P::none, R::none, P::none},
-        {"third final boss, gods offended", GameMode::normal, 60, R::boss, -1, true, R::none, P::none, R::none, P::none},
+        {"third final boss, gods offended", GameMode::normal, 60, R::boss, -1, true, R::none, P::none, R::none,
+         P::none},
         {"endless level 40", GameMode::endless, 40, R::boss, -1, false, R::none, P::none, R::start, P::none},
         {"endless level 50", GameMode::endless, 50, R::boss, -1, true, R::none, P::none, R::start, P::none},
         {"floor boss", GameMode::normal, 20, R::boss, -1, false, R::none, P::none, R::start, P::none},
@@ -152,9 +156,9 @@ TEST_F(DoorDrawingTest, AnOrdinaryRoomDrawsInTheOrderOfTheRules) {
         Rng twin(seed);
         twin.randf();
         twin.randf();
-        std::vector<R> candidates = {R::item,           R::coins, R::heart,       R::shield,
-                                     R::heart_receptacle, R::shop,  R::cursed_shop, R::bank,
-                                     R::blood_donation, R::offering, R::laboratory, R::armory};
+        std::vector<R> candidates = {R::item,       R::coins,       R::heart, R::shield,         R::heart_receptacle,
+                                     R::shop,       R::cursed_shop, R::bank,  R::blood_donation, R::offering,
+                                     R::laboratory, R::armory};
         R left = pick(candidates, twin);
         P left_protection = protections[twin.randi_range(0, 3)];
         candidates.erase(std::find(candidates.begin(), candidates.end(), left));
@@ -178,7 +182,8 @@ TEST_F(DoorDrawingTest, TheHeartRollsRemoveWhatFullOrHeartlessPlayersNeedNot) {
         std::vector<R> never;
     };
     const HeartCase cases[] = {
-        {"heartless", {player(item_id_v<NoHeartItem>, 0, 0), player(item_id_v<NoHeartItem>, 0, 0)},
+        {"heartless",
+         {player(item_id_v<NoHeartItem>, 0, 0), player(item_id_v<NoHeartItem>, 0, 0)},
          {R::heart, R::heart_receptacle}},
         {"full and at sixteen, the challenger", {player(item_id_v<TheChallengeItem>, 16, 16)}, {R::shield}},
     };
@@ -307,7 +312,8 @@ TEST_F(DoorDrawingTest, TheProtectionRulesHoldOverManyRuns) {
             if (setup.randf() > 0.5) state().unlocked_challenge_keys.push_back(key);
         }
         state().previous_rooms.clear();
-        for (int i = setup.randi_range(0, 6); i > 0; --i) state().previous_rooms.push_back(shown[setup.randi_range(0, 7)]);
+        for (int i = setup.randi_range(0, 6); i > 0; --i)
+            state().previous_rooms.push_back(shown[setup.randi_range(0, 7)]);
         std::vector<R> locked;
         for (const LockedDoorRow& row : Challenges::LOCKED_DOORS) {
             if (std::find(state().unlocked_challenge_keys.begin(), state().unlocked_challenge_keys.end(), row.key) ==
@@ -379,9 +385,18 @@ TEST_F(DoorDrawingTest, SeenRoomsAndRunFlagsLeaveTheCandidates) {
         std::vector<R> never;
     };
     const SeenCase cases[] = {
-        {"once per floor", {R::shop, R::bank, R::laboratory, R::heart_receptacle}, false, false, ALL_CHALLENGES,
+        {"once per floor",
+         {R::shop, R::bank, R::laboratory, R::heart_receptacle},
+         false,
+         false,
+         ALL_CHALLENGES,
          {R::shop, R::bank, R::laboratory, R::heart_receptacle}},
-        {"twice per floor", {R::heart, R::shield, R::heart, R::shield}, false, false, ALL_CHALLENGES, {R::heart, R::shield}},
+        {"twice per floor",
+         {R::heart, R::shield, R::heart, R::shield},
+         false,
+         false,
+         ALL_CHALLENGES,
+         {R::heart, R::shield}},
         {"gods and banker", {}, true, true, ALL_CHALLENGES, {R::offering, R::bank}},
         {"armory locked", {}, false, false, {"CHALLENGE_23", "CHALLENGE_24"}, {R::armory}},
     };
@@ -449,8 +464,8 @@ TEST_F(DoorDrawingTest, TheLastCandidateGoesLeftAndTheRightDoorStaysShut) {
     }
 
     // Nothing left at all: both doors shut, only the heart rolls drawn.
-    state().previous_rooms = {R::bombs, R::bombs, R::item, R::item, R::keys, R::keys, R::coins, R::coins, R::shield,
-                              R::shield};
+    state().previous_rooms = {R::bombs, R::bombs, R::item,  R::item,   R::keys,
+                              R::keys,  R::coins, R::coins, R::shield, R::shield};
     state().nb_keys = 1;
     draw(42, true);
     Rng twin(42);

@@ -39,7 +39,9 @@ bool has(const std::vector<int>& ids, int id) { return std::find(ids.begin(), id
 
 void remove(std::vector<int>& ids, int id) { ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end()); }
 
-int pick(const std::vector<int>& ids, Rng& twin) { return ids[static_cast<size_t>(twin.randi_range(0, static_cast<int64_t>(ids.size()) - 1))]; }
+int pick(const std::vector<int>& ids, Rng& twin) {
+    return ids[static_cast<size_t>(twin.randi_range(0, static_cast<int64_t>(ids.size()) - 1))];
+}
 
 // The floating texts shown over a player, oldest first.
 std::vector<std::string> texts_over(const Player& player) {
@@ -69,7 +71,8 @@ TEST_F(RoomUtilsTest, AnItemDrawLeavesOutHeldAndOfferedClassesAndFollowsTheSeed)
         int drawn = RoomUtils::get_random_item(Items::LEGENDARY_POOL, 0, previous);
 
         std::vector<int> expected_pool = list(Items::LEGENDARY_POOL);
-        for (int out : {item_id_v<HomingItem>, item_id_v<MirrorItem>, item_id_v<LightningItem>}) remove(expected_pool, out);
+        for (int out : {item_id_v<HomingItem>, item_id_v<MirrorItem>, item_id_v<LightningItem>})
+            remove(expected_pool, out);
         std::vector<int> unseen;
         for (int id : expected_pool) {
             if (std::find(seen_before.begin(), seen_before.end(), id) == seen_before.end()) unseen.push_back(id);
@@ -84,7 +87,8 @@ TEST_F(RoomUtilsTest, AnItemDrawLeavesOutHeldAndOfferedClassesAndFollowsTheSeed)
     // Every class of the pool seen: the draw goes on among all of them.
     std::vector<int> expected_pool = list(Items::LEGENDARY_POOL);
     for (int out : {item_id_v<HomingItem>, item_id_v<MirrorItem>, item_id_v<LightningItem>}) remove(expected_pool, out);
-    for (int id : expected_pool) EXPECT_TRUE(has(std::vector<int>(state().seen_item_ids.begin(), state().seen_item_ids.end()), id));
+    for (int id : expected_pool)
+        EXPECT_TRUE(has(std::vector<int>(state().seen_item_ids.begin(), state().seen_item_ids.end()), id));
     const size_t seen_count = state().seen_item_ids.size();
     seed(5);
     Rng twin(5);
@@ -210,19 +214,54 @@ TEST_F(RoomUtilsTest, ClassesNoPlayerOfTheRunCouldUseAreNeverOffered) {
     };
     const std::vector<std::string> blessing = {"CHALLENGE_23"};
     const ExclusionCase cases[] = {
-        {"bomber and summoner", {item_id_v<InfiniteBombsItem>, item_id_v<SummonerItem>}, GameMode::normal,
-         DifficultyLevel::medium, blessing, false, item_id_v<DefendingProjectilesItem>},
-        {"zombies", {item_id_v<NoHeartItem>, item_id_v<NoHeartItem>}, GameMode::normal, DifficultyLevel::medium,
-         blessing, false, item_id_v<BrokenShieldItem>},
-        {"condamned", {item_id_v<TheChallengeItem>}, GameMode::normal, DifficultyLevel::medium, blessing, false,
+        {"bomber and summoner",
+         {item_id_v<InfiniteBombsItem>, item_id_v<SummonerItem>},
+         GameMode::normal,
+         DifficultyLevel::medium,
+         blessing,
+         false,
+         item_id_v<DefendingProjectilesItem>},
+        {"zombies",
+         {item_id_v<NoHeartItem>, item_id_v<NoHeartItem>},
+         GameMode::normal,
+         DifficultyLevel::medium,
+         blessing,
+         false,
+         item_id_v<BrokenShieldItem>},
+        {"condamned",
+         {item_id_v<TheChallengeItem>},
+         GameMode::normal,
+         DifficultyLevel::medium,
+         blessing,
+         false,
          item_id_v<ShieldMasteryItem>},
-        {"condamned, extreme", {item_id_v<TheChallengeItem>}, GameMode::normal, DifficultyLevel::extreme, blessing,
-         false, item_id_v<VampireBatAssistItem>},
-        {"blessing locked", {item_id_v<BaseHeroItem>}, GameMode::normal, DifficultyLevel::medium, {}, false,
+        {"condamned, extreme",
+         {item_id_v<TheChallengeItem>},
+         GameMode::normal,
+         DifficultyLevel::extreme,
+         blessing,
+         false,
+         item_id_v<VampireBatAssistItem>},
+        {"blessing locked",
+         {item_id_v<BaseHeroItem>},
+         GameMode::normal,
+         DifficultyLevel::medium,
+         {},
+         false,
          item_id_v<DualBlessingItem>},
-        {"gods offended", {item_id_v<BaseHeroItem>}, GameMode::normal, DifficultyLevel::medium, blessing, true,
+        {"gods offended",
+         {item_id_v<BaseHeroItem>},
+         GameMode::normal,
+         DifficultyLevel::medium,
+         blessing,
+         true,
          item_id_v<DualBlessingItem>},
-        {"boss rush", {item_id_v<BaseHeroItem>}, GameMode::boss_rush, DifficultyLevel::medium, blessing, false,
+        {"boss rush",
+         {item_id_v<BaseHeroItem>},
+         GameMode::boss_rush,
+         DifficultyLevel::medium,
+         blessing,
+         false,
          item_id_v<RerollDoorsItem>},
     };
     for (const ExclusionCase& c : cases) {
@@ -348,8 +387,9 @@ TEST_F(RoomUtilsTest, HackingPassesTheLuckRollThenAFreeRoll) {
         global_rng().set_state(s * 7);
         Rng twin(s);
         Rng free_twin(s * 7);
-        bool expected = Game::luck_based_value(1, 10, twin.randf(), state().luck_factor, state().difficulty_level) > 3 &&
-                        free_twin.randf() > 0.25;
+        bool expected =
+            Game::luck_based_value(1, 10, twin.randf(), state().luck_factor, state().difficulty_level) > 3 &&
+            free_twin.randf() > 0.25;
         size_t texts_before = texts_over(*player).size();
         bool damage = s % 2 == 0;
         EXPECT_EQ(RoomUtils::try_hacking(*player, damage), expected) << "seed " << s;
