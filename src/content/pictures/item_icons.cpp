@@ -100,7 +100,7 @@ Image make_item_icon(const ItemIconRow& row, ItemIconRim rim) {
 
 std::vector<ItemIconRow> item_icon_rows() {
     std::vector<ItemIconRow> rows;
-    for (auto family : {pickup_icon_rows, statistic_icon_rows, weapon_icon_rows, status_icon_rows, summoner_icon_rows}) {
+    for (auto family : {pickup_icon_rows, statistic_icon_rows, weapon_icon_rows, status_icon_rows, summoner_icon_rows, usable_icon_rows}) {
         for (const ItemIconRow& row : family()) rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end(), [](const ItemIconRow& a, const ItemIconRow& b) { return a.id < b.id; });
@@ -111,6 +111,17 @@ void register_item_icons(Pictures& pictures) {
     for (const ItemIconRow& row : item_icon_rows()) {
         pictures.add(format("item_%d", row.id), [row] { return make_item_icon(row, item_icon_rim(row.id)); });
     }
+    using namespace icon_colors;
+    const ItemIconRim coin_flip = item_icon_rim(134), hacking = item_icon_rim(145);
+    pictures.add(std::string(COIN_FLIP_UP_PICTURE), [coin_flip] {
+        return make_item_icon({134, IconSymbol::coin, GOLD, 1, IconBadge::up}, coin_flip);
+    });
+    pictures.add(std::string(COIN_FLIP_DOWN_PICTURE), [coin_flip] {
+        return make_item_icon({134, IconSymbol::coin, CORAL, 1, IconBadge::down}, coin_flip);
+    });
+    pictures.add(std::string(HACKING_OFF_PICTURE), [hacking] {
+        return make_item_icon({145, IconSymbol::chip, IRON, 1, IconBadge::cross}, hacking);
+    });
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ namespace qv {
 namespace {
 
 // Ids whose icon is still to come.
-const std::set<int> PENDING_ICONS = {22, 25, 37, 38, 39, 40, 45, 46, 49, 50, 51, 52, 53, 54, 72, 75, 79, 81, 86, 88, 89, 91, 93, 94, 98, 99, 100, 103, 104, 105, 111, 112, 113, 115, 119, 120, 133, 134, 135, 137, 145, 151};
+const std::set<int> PENDING_ICONS = {22, 45, 50, 75, 86, 93, 99, 104, 111, 115, 119, 120, 133};
 
 std::vector<std::string> icon_names() {
     std::vector<std::string> names;
