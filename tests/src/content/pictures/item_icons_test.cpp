@@ -19,7 +19,7 @@ namespace qv {
 namespace {
 
 // Ids whose icon is still to come.
-const std::set<int> PENDING_ICONS = {22, 45, 50, 75, 86, 93, 99, 104, 111, 115, 119, 120, 133};
+const std::set<int> PENDING_ICONS = {};
 
 std::vector<std::string> icon_names() {
     std::vector<std::string> names;
