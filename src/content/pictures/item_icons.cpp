@@ -100,7 +100,8 @@ Image make_item_icon(const ItemIconRow& row, ItemIconRim rim) {
 
 std::vector<ItemIconRow> item_icon_rows() {
     std::vector<ItemIconRow> rows;
-    for (auto family : {pickup_icon_rows, statistic_icon_rows, weapon_icon_rows, status_icon_rows, summoner_icon_rows, usable_icon_rows, starting_icon_rows}) {
+    for (auto family : {pickup_icon_rows, statistic_icon_rows, weapon_icon_rows, status_icon_rows, summoner_icon_rows,
+                        usable_icon_rows, starting_icon_rows}) {
         for (const ItemIconRow& row : family()) rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end(), [](const ItemIconRow& a, const ItemIconRow& b) { return a.id < b.id; });

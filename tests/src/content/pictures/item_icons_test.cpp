@@ -10,10 +10,13 @@
 #include <tuple>
 #include <vector>
 
+#include "content/pictures/item_icon_gallery.hpp"
 #include "content/pictures/pictures.hpp"
 #include "engine/core/format.hpp"
+#include "engine/render/screenshot.hpp"
 #include "engine/render/texture.hpp"
 #include "entities/items/item_ids.hpp"
+#include "tests/support/tree_harness.hpp"
 
 namespace qv {
 namespace {
@@ -115,6 +118,28 @@ TEST(ItemIconsTest, TheRimTellsTheRarityOrWhereTheItemComesFrom) {
             Color a = item_icon_rim_color(kinds[i]), b = item_icon_rim_color(kinds[j]);
             EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 0.3f) << i << " and " << j;
         }
+    }
+}
+
+TEST(ItemIconsTest, TheGalleryShowsEveryIconInItsCell) {
+    test::TreeHarness harness;
+    harness.add(make_node<ItemIconGallery>());
+    harness.frames(2);
+    Image shot = render_tree(harness.tree(), {960.0f, 540.0f});
+    const size_t cells = static_cast<size_t>(ITEM_COUNT) + 3;
+    for (size_t i = 0; i < cells; ++i) {
+        const int column = static_cast<int>(i) % ItemIconGallery::COLUMNS, row = static_cast<int>(i) / ItemIconGallery::COLUMNS;
+        const int x = static_cast<int>(ItemIconGallery::CELL_WIDTH * (static_cast<float>(column) + 0.5f) / 2.0f);
+        const int y = static_cast<int>((ItemIconGallery::FIRST_ROW + ItemIconGallery::ROW_HEIGHT * static_cast<float>(row)) / 2.0f);
+        // The rim, 25 px above the icon's centre at 1.25 times, at half size.
+        float brightest = 0.0f;
+        for (int dy = -18; dy <= -13; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                Color c = shot.get_pixel(x + dx, y + dy);
+                brightest = std::max(brightest, c.r + c.g + c.b);
+            }
+        }
+        EXPECT_GT(brightest, 1.0f) << "cell " << i;
     }
 }
 
