@@ -590,7 +590,8 @@ void ankh(const Pen& p, const Color& c) {
     p.shade(-10, -15, 20, 30, 0.35f);
 }
 
-void scythe(const Pen& p, const Color& c) {
+void scythe(const Pen& pen, const Color& c) {
+    const Pen p = pen.sub({2.0f, 2.0f}, 1.15f);
     p.line({-7.0f, 15.0f}, {4.0f, -14.0f}, 2.6f, WOOD);
     std::vector<Vec2> blade;
     for (int i = 0; i <= 10; ++i) blade.push_back(bezier({4.0f, -14.0f}, {-9.0f, -19.0f}, {-16.0f, -3.0f}, i / 10.0f));
@@ -599,7 +600,8 @@ void scythe(const Pen& p, const Color& c) {
     p.shade(-16, -17, 20, 14, 0.4f);
 }
 
-void wisp(const Pen& p, const Color& c) {
+void wisp(const Pen& pen, const Color& c) {
+    const Pen p = pen.sub({0.0f, 1.0f}, 1.3f);
     p.glow({0.0f, 1.0f}, 17.0f, c.with_alpha(0.7f));
     p.poly({{-6.8f, 1.0f}, {6.8f, 1.0f}, {3.0f, -7.0f}, {-2.0f, -16.0f}, {-1.5f, -7.0f}}, c.with_alpha(0.85f));
     p.circle({0.0f, 3.0f}, 7.5f, c);
@@ -730,9 +732,10 @@ void crown(const Pen& p, const Color& c) {
 }
 
 void sword(const Pen& p, const Color& c) {
-    p.poly({{-5.0f, 3.0f}, {11.0f, -13.0f}, {15.0f, -15.0f}, {13.0f, -11.0f}, {-3.0f, 5.0f}}, c);
-    p.line({-4.0f, 4.0f}, {12.5f, -12.5f}, 0.9f, light(c, 0.6));
-    p.line({-9.0f, 1.0f}, {-1.0f, 9.0f}, 3.2f, BRASS);
+    p.glow({3.0f, -3.0f}, 14.0f, c.with_alpha(0.35f));
+    p.poly({{-6.5f, 1.5f}, {10.0f, -14.5f}, {16.0f, -16.0f}, {14.5f, -10.0f}, {-1.5f, 6.5f}}, c);
+    p.line({-4.0f, 4.0f}, {13.5f, -13.5f}, 1.1f, light(c, 0.6));
+    p.line({-9.5f, 0.5f}, {-0.5f, 9.5f}, 3.8f, BRASS);
     p.line({-5.0f, 5.0f}, {-11.0f, 11.0f}, 3.2f, WOOD);
     p.circle({-12.5f, 12.5f}, 2.6f, BRASS);
 }

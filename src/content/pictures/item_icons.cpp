@@ -13,8 +13,8 @@ namespace qv {
 namespace {
 
 const Vec2 CENTRE{32.0f, 32.0f};
-const Vec2 CORNER{46.0f, 46.0f};
-const Vec2 TOP_CORNER{46.0f, 17.0f};
+const Vec2 CORNER{45.5f, 45.5f};
+const Vec2 TOP_CORNER{46.5f, 17.5f};
 const Color BACKDROP(0.09f, 0.08f, 0.14f, 0.95f);
 
 template <size_t N>
@@ -45,6 +45,17 @@ void icon_frame(Painter& paint, ItemIconRim rim) {
     if (glow > 0.0f) paint.glow(CENTRE, 32, color.with_alpha(glow));
     paint.circle(CENTRE, 25, BACKDROP);
     paint.ring(CENTRE, 25, rim == ItemIconRim::legendary ? 3.5f : 2.5f, color);
+}
+
+// Draws on a layer of its own laid over the icon, so that a symbol's shading stays on the symbol.
+template <typename Draw>
+void on_layer(Image& image, Draw&& draw) {
+    Image layer(image.width(), image.height());
+    Painter paint(layer);
+    draw(paint);
+    for (int y = 0; y < layer.height(); ++y) {
+        for (int x = 0; x < layer.width(); ++x) image.blend_pixel(x, y, layer.get_pixel(x, y));
+    }
 }
 
 void corner_disc(Painter& paint, Vec2 at, float radius, const Color& rim) {
@@ -82,13 +93,14 @@ Image make_item_icon(const ItemIconRow& row, ItemIconRim rim) {
     Painter paint(image);
     icon_frame(paint, rim);
     const bool extra = row.extra_color.a > 0.0f, badge = row.badge != IconBadge::none;
-    const Vec2 at = extra || badge ? Vec2{30.0f, 30.0f} : CENTRE;
-    const float scale = extra ? 0.9f : (badge ? 0.95f : 1.0f);
+    const Vec2 at = extra ? Vec2{29.0f, 29.0f} : (badge ? Vec2{30.5f, 30.5f} : CENTRE);
+    const float scale = extra ? 0.86f : (badge ? 0.95f : 1.0f);
     if (!lights_itself(row.symbol)) paint.glow(at, 20.0f * scale, row.color.with_alpha(0.3f));
-    paint_icon_symbol(paint, row.symbol, at, scale, row.color, row.count);
+    on_layer(image, [&](Painter& layer) { paint_icon_symbol(layer, row.symbol, at, scale, row.color, row.count); });
     if (extra) {
-        corner_disc(paint, CORNER, 10.5f, row.extra_color.with_alpha(1.0f).lerp(Color::WHITE, 0.2));
-        paint_icon_symbol(paint, row.extra, CORNER, 0.45f, row.extra_color.with_alpha(1.0f));
+        const Color color = row.extra_color.with_alpha(1.0f);
+        corner_disc(paint, CORNER, 11.5f, color.lerp(Color::WHITE, 0.2));
+        on_layer(image, [&](Painter& layer) { paint_icon_symbol(layer, row.extra, CORNER, 0.56f, color, row.extra_count); });
     }
     if (badge) {
         const Vec2 place = extra ? TOP_CORNER : CORNER;

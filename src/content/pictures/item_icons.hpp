@@ -33,6 +33,7 @@ struct ItemIconRow {
     IconBadge badge = IconBadge::none;
     IconSymbol extra = IconSymbol::star;
     Color extra_color = Color::TRANSPARENT;
+    int extra_count = 1;
 };
 
 ItemIconRim item_icon_rim(int id);
@@ -96,6 +97,6 @@ inline constexpr Color STRAW{0.9f, 0.78f, 0.45f};
 inline constexpr Color DARK{0.3f, 0.32f, 0.4f};
 inline constexpr Color SOOT{0.5f, 0.22f, 0.26f};
 inline constexpr Color SPECTRAL{0.6f, 0.95f, 1.0f, 0.75f};
-inline constexpr Color FAKE{0.8f, 0.85f, 0.95f, 0.7f};
+inline constexpr Color FAKE{0.7f, 0.82f, 1.0f, 0.85f};
 
 }  // namespace qv::icon_colors
