@@ -34,9 +34,10 @@ struct Pen {
     Painter& paint;
     Vec2 at;
     float s;
+    double turn = 0.0;
 
-    Vec2 v(Vec2 p) const { return at + p * s; }
-    Pen sub(Vec2 offset, float scale) const { return {paint, v(offset), s * scale}; }
+    Vec2 v(Vec2 p) const { return at + rotated(p, turn) * s; }
+    Pen sub(Vec2 offset, float scale, double angle = 0.0) const { return {paint, v(offset), s * scale, turn + angle}; }
     void circle(Vec2 c, float r, const Color& color) const { paint.circle(v(c), r * s, color); }
     void ring(Vec2 c, float r, float w, const Color& color) const { paint.ring(v(c), r * s, w * s, color); }
     void ellipse(Vec2 c, Vec2 r, const Color& color) const { paint.ellipse(v(c), r * s, color); }
@@ -53,7 +54,9 @@ struct Pen {
     }
     void glow(Vec2 c, float r, const Color& color) const { paint.glow(v(c), r * s, color); }
     void shade(float x, float y, float w, float h, float amount) const {
-        paint.shade(Rect2(v({x, y}), Vec2{w, h} * s), amount);
+        Rect2 box(v({x, y}), {});
+        for (Vec2 corner : {Vec2{x + w, y}, Vec2{x, y + h}, Vec2{x + w, y + h}}) box = box.expand(v(corner));
+        paint.shade(box, amount);
     }
     // A polyline of round segments.
     void path(const std::vector<Vec2>& points, float w, const Color& color) const {
@@ -99,6 +102,16 @@ void key(const Pen& p, const Color& c) {
     p.line({10.0f, 10.0f}, {13.0f, 7.0f}, 3.0f, c);
     p.circle({-8.5f, -8.5f}, 1.3f, light(c, 0.7));
     p.shade(-13, -13, 28, 28, 0.35f);
+}
+
+// Many keys: three hanging from a ring.
+void key_ring(const Pen& p, const Color& c) {
+    p.ring({0.0f, -10.0f}, 6.0f, 2.0f, STEEL);
+    for (double angle : {0.55, 0.0, -0.55}) {
+        const float k = 0.72f;
+        Vec2 head = rotated({-7.0f, -7.0f}, PI / 4 + angle) * k;
+        key(p.sub(Vec2{0.0f, -3.0f} - head, k, PI / 4 + angle), angle == 0.0 ? light(c, 0.15) : c);
+    }
 }
 
 void bomb(const Pen& p, const Color& c) {
@@ -359,10 +372,10 @@ void sine(const Pen& p, const Color& c) {
 }
 
 void crest(const Pen& p, const Color& c) {
+    p.glow({6.0f, 0.0f}, 16.0f, c.with_alpha(0.5f));
     for (int k = 0; k < 3; ++k) {
-        p.arc({-12.0f + k * 7.0f, 0.0f}, 12.0f, -0.9, 0.9, 3.0f, c.with_alpha(0.4f + 0.3f * k));
+        p.arc({-14.0f + k * 7.0f, 0.0f}, 13.0f, -0.95, 0.95, 3.5f, (k == 2 ? light(c, 0.45) : c).with_alpha(0.45f + 0.27f * k));
     }
-    p.arc({9.0f, 0.0f}, 12.0f, -0.7, 0.7, 1.2f, Color(1, 1, 1, 0.8f));
 }
 
 void bubbles(const Pen& p, const Color& c) {
@@ -992,7 +1005,7 @@ void paint_icon_symbol(Painter& paint, IconSymbol symbol, Vec2 at, float scale, 
     const Color& c = color;
     auto each = [&](auto draw) { repeated(p, count, draw); };
     switch (symbol) {
-        case IconSymbol::key: return each([&](const Pen& q) { key(q, c); });
+        case IconSymbol::key: return count >= 3 ? key_ring(p, c) : each([&](const Pen& q) { key(q, c); });
         case IconSymbol::bomb: return each([&](const Pen& q) { bomb(q, c); });
         case IconSymbol::coin: return each([&](const Pen& q) { coin(q, c); });
         case IconSymbol::heart: return each([&](const Pen& q) { heart(q, c); });
