@@ -12,7 +12,6 @@ namespace {
 
 constexpr int CHARACTER_FRAME = 48;
 constexpr int CHARACTER_FRAMES = 4;
-constexpr int ICON = 64;
 
 // The mage: a robed figure with a pointed hat and a glowing staff, in the player's colour.
 Image make_mage(int color_number) {
@@ -46,67 +45,6 @@ Image make_mage(int color_number) {
         paint.circle({38.0f, 13.0f + bob}, 3.2f, main.lerp(Color::WHITE, 0.6));
     }
     return sheet;
-}
-
-// An item's frame: the rarity shows as the colour of its rim and the strength of its glow.
-Painter& icon_frame(Painter& paint, Rarity rarity) {
-    Color rim = rarity_color(rarity);
-    if (rarity != Rarity::common) paint.glow({32.0f, 32.0f}, 32, rim.with_alpha(rarity == Rarity::legendary ? 0.75f : 0.45f));
-    paint.circle({32.0f, 32.0f}, 25, Color(0.09f, 0.08f, 0.14f, 0.95f));
-    paint.ring({32.0f, 32.0f}, 25, rarity == Rarity::legendary ? 3.5f : 2.5f, rim);
-    return paint;
-}
-
-// Speed: three chevrons rushing right.
-Image make_speed_icon() {
-    Image image(ICON, ICON);
-    Painter paint(image);
-    icon_frame(paint, Rarity::common);
-    Color color(0.55f, 0.95f, 1.0f);
-    for (int i = 0; i < 3; ++i) {
-        float x = 18.0f + i * 9.0f;
-        Color c = color.with_alpha(0.45f + 0.27f * i);
-        paint.capsule({x, 22.0f}, {x + 9.0f, 32.0f}, 4.0f, c);
-        paint.capsule({x + 9.0f, 32.0f}, {x, 42.0f}, 4.0f, c);
-    }
-    return image;
-}
-
-// Fire: a flame of three tongues, hottest at its heart.
-Image make_fire_icon() {
-    Image image(ICON, ICON);
-    Painter paint(image);
-    icon_frame(paint, Rarity::rare);
-    paint.glow({32.0f, 38.0f}, 20, Color(1.0f, 0.45f, 0.1f, 0.6f));
-    // A teardrop: a round base drawn up into a curling tip, scaled about its foot.
-    auto flame = [&](float scale, const Color& color) {
-        const Vec2 foot{32.0f, 50.0f};
-        auto at = [&](Vec2 p) { return foot + (p - foot) * scale; };
-        auto bezier = [](Vec2 a, Vec2 c, Vec2 b, float t) { return a * ((1 - t) * (1 - t)) + c * (2 * (1 - t) * t) + b * (t * t); };
-        const Vec2 tip{35.0f, 12.0f}, right{43.0f, 39.0f}, left{21.0f, 39.0f};
-        std::vector<Vec2> points;
-        for (int i = 0; i < 12; ++i) points.push_back(at(bezier(tip, {45.0f, 26.0f}, right, i / 12.0f)));
-        for (int i = 0; i < 12; ++i) points.push_back(at(Vec2{32.0f, 39.0f} + Vec2::from_angle(PI * i / 12.0) * 11.0f));
-        for (int i = 0; i < 12; ++i) points.push_back(at(bezier(left, {19.0f, 24.0f}, tip, i / 12.0f)));
-        paint.polygon(points, color);
-    };
-    flame(1.0f, Color(0.95f, 0.25f, 0.1f));
-    flame(0.7f, Color(1.0f, 0.6f, 0.15f));
-    flame(0.4f, Color(1.0f, 0.93f, 0.6f));
-    return image;
-}
-
-// Lightning: a bolt, white-hot in a gold glow.
-Image make_lightning_icon() {
-    Image image(ICON, ICON);
-    Painter paint(image);
-    icon_frame(paint, Rarity::legendary);
-    std::vector<Vec2> bolt{{36.0f, 12.0f}, {22.0f, 35.0f}, {31.0f, 35.0f}, {26.0f, 52.0f}, {43.0f, 27.0f}, {33.0f, 27.0f}, {40.0f, 12.0f}};
-    paint.glow({32.0f, 32.0f}, 22, Color(1.0f, 0.9f, 0.4f, 0.7f));
-    paint.polygon(bolt, Color(1.0f, 0.85f, 0.3f));
-    std::vector<Vec2> core{{36.5f, 15.0f}, {25.5f, 33.0f}, {32.5f, 33.0f}, {29.0f, 45.0f}, {40.0f, 29.0f}, {31.5f, 29.0f}, {37.5f, 15.0f}};
-    paint.polygon(core, Color(1.0f, 1.0f, 0.9f));
-    return image;
 }
 
 // The slime: a wobbling green blob of poison, squashing and stretching as it moves.
@@ -149,9 +87,6 @@ void register_first_pictures(Pictures& pictures) {
     for (int color = 1; color <= PLAYER_COLOR_COUNT; ++color) {
         pictures.add(format("mage_variant_%d", color), [color] { return make_mage(color); });
     }
-    pictures.add("item_82", make_speed_icon);
-    pictures.add("item_33", make_fire_icon);
-    pictures.add("item_17", make_lightning_icon);
     pictures.add("slime", make_slime);
     pictures.add(std::string(Pictures::BULLET), [] { return make_shot(Color(0.35f, 0.85f, 1.0f)); });
     pictures.add(std::string(Pictures::ENEMY_BULLET), [] { return make_shot(Color(1.0f, 0.3f, 0.2f)); });

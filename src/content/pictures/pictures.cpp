@@ -4,6 +4,7 @@
 
 #include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/enemy_pictures.hpp"
+#include "content/pictures/item_icons.hpp"
 #include "content/pictures/player_pictures.hpp"
 #include "content/pictures/regular_enemy_pictures.hpp"
 #include "engine/render/texture.hpp"
@@ -61,7 +62,7 @@ Pictures& pictures() {
     static Pictures instance(TextureAtlas::shared());
     static bool registered = (register_first_pictures(instance), register_player_pictures(instance),
                               register_enemy_pictures(instance), register_regular_enemy_pictures(instance),
-                              register_challenge_pictures(instance), true);
+                              register_challenge_pictures(instance), register_item_icons(instance), true);
     (void)registered;
     return instance;
 }
