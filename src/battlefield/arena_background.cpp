@@ -1,6 +1,7 @@
 #include "battlefield/arena_background.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "battlefield/battlefield.hpp"
@@ -57,6 +58,33 @@ void ArenaBackground::draw_floor(Canvas& canvas, const ArenaPalette& colours) co
                              alternate ? colours.floor_alt : colours.floor);
         }
     }
+    // Worn tiles: cracks and moss where the stones are oldest.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const unsigned hash = static_cast<unsigned>(row * 73856093) ^ static_cast<unsigned>(column * 19349663) ^
+                                  static_cast<unsigned>(room_variant_ * 83492791);
+            const Vec2 corner = borders_.position + Vec2{column * TILE, row * TILE};
+            if (hash % 17 == 0) {
+                canvas.draw_line(corner + Vec2{8, 10}, corner + Vec2{20, 22}, colours.grout, 2.0f);
+                canvas.draw_line(corner + Vec2{20, 22}, corner + Vec2{18, 33}, colours.grout, 2.0f);
+            } else if (hash % 23 == 0) {
+                canvas.draw_ellipse(corner + Vec2{TILE * 0.5f, TILE * 0.6f}, {12, 7}, colours.glow.with_alpha(0.12f));
+            } else if (hash % 29 == 0) {
+                canvas.draw_circle(corner + Vec2{12, 28}, 3.0f, colours.grout);
+                canvas.draw_circle(corner + Vec2{28, 14}, 2.0f, colours.grout);
+            }
+        }
+    }
+    // The rune circle where the room's reward appears.
+    const Vec2 rune = Battlefield::LAYOUT_REWARDS_POSITION;
+    canvas.draw_ellipse(rune, {118, 70}, colours.glow.with_alpha(0.06f));
+    canvas.draw_ellipse(rune, {110, 64}, colours.glow.with_alpha(0.35f), false, 3.0f);
+    canvas.draw_ellipse(rune, {86, 50}, colours.glow.with_alpha(0.25f), false, 2.0f);
+    for (int mark = 0; mark < 8; ++mark) {
+        const double angle = mark * 3.14159265 / 4.0;
+        const Vec2 at = rune + Vec2{static_cast<float>(std::cos(angle) * 98.0), static_cast<float>(std::sin(angle) * 57.0)};
+        canvas.draw_rect(Rect2(at - Vec2{4, 4}, {8, 8}), colours.glow.with_alpha(0.45f));
+    }
     // A soft light in the middle of the room, darker corners.
     const Vec2 centre = borders_.get_center();
     for (int ring = 6; ring >= 1; --ring) {
@@ -83,7 +111,9 @@ void ArenaBackground::draw_walls(Canvas& canvas, const ArenaPalette& colours) co
     for (float y = top.position.y; y < top.end().y - 1.0f; y += 20.0f) {
         const float shift = static_cast<int>((y - top.position.y) / 20.0f) % 2 == 0 ? 0.0f : 20.0f;
         for (float x = top.position.x - shift; x < top.end().x; x += 40.0f) {
-            canvas.draw_rect(Rect2({std::max(x, top.position.x), y}, {38.0f, 18.0f}), colours.wall_top.with_alpha(0.35f));
+            const float left = std::max(x, top.position.x);
+            const float width = std::min(x + 38.0f, top.end().x) - left;
+            if (width > 0.0f) canvas.draw_rect(Rect2({left, y}, {width, 18.0f}), colours.wall_top.with_alpha(0.35f));
         }
     }
     // Inner rims catch the light.
@@ -92,6 +122,15 @@ void ArenaBackground::draw_walls(Canvas& canvas, const ArenaPalette& colours) co
     canvas.draw_line(borders_.position, {borders_.position.x, borders_.end().y}, colours.wall_top.with_alpha(0.7f), 3.0f);
     canvas.draw_line({borders_.end().x, borders_.position.y}, borders_.end(), colours.wall_top.with_alpha(0.7f), 3.0f);
     canvas.draw_rect(outer, Color(0, 0, 0, 0.6f), false, 4.0f);
+    // Pillars at the corners.
+    for (Vec2 corner : {borders_.position, Vec2{borders_.end().x, borders_.position.y}, Vec2{borders_.position.x, borders_.end().y},
+                        borders_.end()}) {
+        const Rect2 pillar(corner - Vec2{34, 34}, {68, 68});
+        canvas.draw_rect(pillar.grow(4.0f), Color(0, 0, 0, 0.35f));
+        canvas.draw_rect(pillar, colours.wall_top);
+        canvas.draw_rect(pillar.grow(-10.0f), colours.wall);
+        canvas.draw_rect(pillar, colours.grout, false, 3.0f);
+    }
     // Door arches in the top wall.
     for (Vec2 door : Battlefield::DOOR_POSITIONS) {
         const Rect2 arch(door - Vec2{34.0f, 40.0f}, {68.0f, 50.0f});

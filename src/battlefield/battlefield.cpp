@@ -12,6 +12,7 @@
 #include "engine/physics/static_body.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/canvas_layer.hpp"
+#include "engine/render/display.hpp"
 #include "engine/render/label.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/scene/scene_tree.hpp"
@@ -47,7 +48,7 @@ public:
         tween_->tween_property<Color>(
             this, [this] { return get_modulate(); }, [this](Color c) { set_modulate(c); }, Color::TRANSPARENT, 0.3);
     }
-    void draw(Canvas& canvas) override { canvas.draw_rect(Rect2(0, 0, 1280, 720), Color(0.9f, 0.05f, 0.05f, 0.25f)); }
+    void draw(Canvas& canvas) override { canvas.draw_rect(Rect2({}, Display::LOGICAL_SIZE), Color(0.9f, 0.05f, 0.05f, 0.25f)); }
 
 private:
     std::shared_ptr<Tween> tween_;
@@ -114,7 +115,7 @@ void Battlefield::build_layout() {
     auto camera = make_node<ShakeCamera>();
     if (start_ == Start::room) {
         camera->set_position(LAYOUT_ARENA_BORDERS.get_center() - Vec2{0.0f, 20.0f});
-        const float zoom = std::min(1280.0f / LAYOUT_VIEW_SIZE.x, 720.0f / LAYOUT_VIEW_SIZE.y);
+        const float zoom = std::min(Display::LOGICAL_SIZE.x / LAYOUT_VIEW_SIZE.x, Display::LOGICAL_SIZE.y / LAYOUT_VIEW_SIZE.y);
         camera->set_zoom({zoom, zoom});
         camera_ = add_child(std::move(camera));
     } else {
@@ -139,29 +140,29 @@ void Battlefield::build_layout() {
     damage_flash_ = hud_->add_child(make_node<DamageFlash>());
     auto level = make_node<Label>();
     level->set_name("LevelLabel");
-    level->set_position({1110.0f, 20.0f});
-    level->set_font_size(22);
+    level->set_position({Display::LOGICAL_SIZE.x - 260.0f, 28.0f});
+    level->set_font_size(32);
     level->set_outline_size(4);
     level->set_auto_translate(false);
     level_label_ = hud_->add_child(std::move(level));
     auto boss_name = make_node<Label>();
     boss_name->set_name("BossName");
-    boss_name->set_position({0.0f, 300.0f});
-    boss_name->set_size({1280.0f, 60.0f});
+    boss_name->set_position({0.0f, 420.0f});
+    boss_name->set_size({Display::LOGICAL_SIZE.x, 90.0f});
     boss_name->set_horizontal_alignment(HorizontalAlignment::center);
-    boss_name->set_font_size(44);
+    boss_name->set_font_size(64);
     boss_name->set_outline_size(8);
     boss_name->set_font_color(Color(1.0f, 0.85f, 0.55f));
     boss_name->set_visible(false);
     boss_name_ = hud_->add_child(std::move(boss_name));
     auto unlock = make_node<Node2D>("Unlock");
-    unlock->set_position({0.0f, 620.0f});
+    unlock->set_position({0.0f, 960.0f});
     unlock->set_visible(false);
     unlock_ = hud_->add_child(std::move(unlock));
     auto unlock_label = make_node<Label>();
-    unlock_label->set_size({1280.0f, 40.0f});
+    unlock_label->set_size({Display::LOGICAL_SIZE.x, 50.0f});
     unlock_label->set_horizontal_alignment(HorizontalAlignment::center);
-    unlock_label->set_font_size(22);
+    unlock_label->set_font_size(32);
     unlock_label->set_outline_size(5);
     unlock_label->set_font_color(Color(1.0f, 0.92f, 0.5f));
     unlock_label_ = unlock_->add_child(std::move(unlock_label));
