@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battlefield/battlefield.hpp"
+#include "engine/platform/os.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "entities/enemies/enemy.hpp"
+#include "entities/items/item_ids.hpp"
+#include "entities/player/player.hpp"
+#include "services/event_bus.hpp"
+#include "services/game.hpp"
+#include "support/room_harness.hpp"
+
+namespace qv {
+namespace {
+
+bool holds(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void shape(GameState& state, int64_t level, RoomType type) {
+    state.level = level;
+    state.room_type = type;
+}
+
+TEST(RoomRules, AResumedRoomStartsAtFullTempoWithNoHitsCounted) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) {
+        shape(state, 4, RoomType::item);
+        state.nb_player_damages_in_room = 3;
+    });
+    OS::set_time_scale(0.3);
+    room.enter_room();
+    EXPECT_EQ(room.state().nb_player_damages_in_room, 0);
+    EXPECT_DOUBLE_EQ(OS::get_time_scale(), 1.0);
+}
+
+TEST(RoomRules, RegenerationGivesAHeartOrANoHeartShieldAndCountsDown) {
+    test::RoomHarness room;
+    PlayerState hearts;
+    hearts.hit_points = 2;
+    hearts.regen_hearts_remaining = 2;
+    PlayerState no_heart;
+    no_heart.set_item_ids({item_id_v<NoHeartItem>});
+    no_heart.regen_hearts_remaining = 1;
+    room.new_run({hearts, no_heart}, [](GameState& state) { shape(state, 2, RoomType::shop); });
+    room.enter_room();
+    EXPECT_EQ(room.state().players[0].hit_points, 4);
+    EXPECT_EQ(room.state().players[0].regen_hearts_remaining, 1);
+    EXPECT_EQ(room.state().players[1].nb_shields, 1);
+    EXPECT_EQ(room.state().players[1].regen_hearts_remaining, 0);
+    const Vec2 origin = room.battlefield().players_initial_position;
+    EXPECT_EQ(room.battlefield().players[0]->get_position(), origin + Vec2(-30, 0));
+    EXPECT_EQ(room.battlefield().players[1]->get_position(), origin + Vec2(30, 0));
+}
+
+TEST(RoomRules, TheBossBannerReleasesOnlyItsOwnPause) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) { shape(state, 10, RoomType::boss); });
+    room.enter_room();
+    PauseHold dialog = room.tree().hold_pause();
+    room.step(3.0);
+    EXPECT_TRUE(room.tree().is_paused()) << "another sequence still holds the world";
+    EXPECT_FALSE(room.battlefield().get_bosses().empty());
+    dialog = PauseHold();
+    EXPECT_FALSE(room.tree().is_paused());
+}
+
+TEST(RoomRules, UnlockBannersQueueOneAtATimeAndNoneIsLost) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) { shape(state, 2, RoomType::shop); });
+    Battlefield& arena = room.enter_room();
+    room.frames(1);
+    room.hub.clear();
+    event_bus().unlock_challenge.emit("CHALLENGE_19");
+    event_bus().unlock_challenge.emit("CHALLENGE_19");
+    room.step(1.0);
+    event_bus().on_statue_bombed.emit();
+    EXPECT_EQ(std::count(room.hub.begin(), room.hub.end(), "on_item_unlocked"), 2) << "once per new key";
+    EXPECT_EQ(arena.get_unlock_banner_key(), "CHALLENGE_19");
+    room.step(2.6);
+    EXPECT_EQ(arena.get_unlock_banner_key(), "CHALLENGE_27") << "the second replaces the first after its hold";
+    room.step(3.5);
+    EXPECT_EQ(arena.get_unlock_banner_key(), "CHALLENGE_27");
+    room.step(0.5);
+    EXPECT_EQ(arena.get_unlock_banner_key(), "");
+    const auto& keys = room.state().unlocked_challenge_keys;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "CHALLENGE_19"), 1);
+}
+
+TEST(RoomRules, BombedMachinesGrantTheirChallengeAtTheTenth) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) {
+        shape(state, 2, RoomType::shop);
+        state.nb_machines_bombed = 8;
+    });
+    room.enter_room();
+    event_bus().on_machine_bombed.emit();
+    EXPECT_FALSE(holds(room.state().unlocked_challenge_keys, "CHALLENGE_6"));
+    event_bus().on_machine_bombed.emit();
+    EXPECT_TRUE(holds(room.state().unlocked_challenge_keys, "CHALLENGE_6"));
+    EXPECT_EQ(room.state().nb_machines_bombed_in_run, 2);
+}
+
+TEST(RoomRules, TheHeadsUpRefreshGrantsTheHeartChallengeBeforeTheShieldOne) {
+    test::RoomHarness room;
+    PlayerState big;
+    big.max_hit_points = 16;
+    big.hit_points = 16;
+    big.nb_shields = 8;
+    room.new_run({big}, [](GameState& state) { shape(state, 2, RoomType::shop); });
+    room.enter_room();
+    room.frames(1);
+    const auto& keys = room.state().unlocked_challenge_keys;
+    EXPECT_TRUE(holds(keys, "CHALLENGE_7"));
+    EXPECT_FALSE(holds(keys, "CHALLENGE_26"));
+}
+
+TEST(RoomRules, TheEndlessUnlockComesWithTheBossRushFinalFightNotWithTheShopBeforeIt) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) {
+        state.game_mode = GameMode::boss_rush;
+        state.boss_rush_selected_boss_index = -2;
+        shape(state, 7, RoomType::shop);
+    });
+    room.enter_room();
+    room.frames(1);
+    EXPECT_TRUE(room.battlefield().is_battle_finished);
+    EXPECT_FALSE(holds(room.state().unlocked_challenge_keys, "CHALLENGE_33"));
+}
+
+TEST(RoomRules, BeatingTheLevelFortyBossCleanGrantsEveryCleanChallengeInTheSameSave) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) {
+        shape(state, 40, RoomType::boss);
+        state.used_bombs = 0;
+        state.used_single_use_items = 0;
+        state.used_activable_items = 0;
+    });
+    Battlefield& arena = room.enter_room();
+    room.step(3.0);
+    for (int round = 0; round < 40 && !arena.is_battle_finished; ++round) {
+        for (Enemy* enemy : room.enemies_in_arena()) room.kill(*enemy);
+        room.step(0.5);
+    }
+    ASSERT_TRUE(arena.is_battle_finished);
+    ASSERT_FALSE(room.saves.empty());
+    const auto& saved = room.saves.back().state.unlocked_challenge_keys;
+    for (const char* key : {"CHALLENGE_3", "CHALLENGE_9", "CHALLENGE_24", "CHALLENGE_30"}) {
+        EXPECT_TRUE(holds(saved, key)) << key;
+    }
+    EXPECT_FALSE(holds(saved, "CHALLENGE_4")) << "the heaven door waits for a later victory";
+    const auto& horsemen = room.state().beaten_horsemen;
+    EXPECT_NE(std::find(horsemen.begin(), horsemen.end(), 4), horsemen.end());
+}
+
+TEST(RoomRules, HubRequestsReachEveryPlayerButTheSpared) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}, PlayerState{}}, [](GameState& state) { shape(state, 2, RoomType::shop); });
+    Battlefield& arena = room.enter_room();
+    room.frames(1);
+    Player* spared = arena.players[0].get();
+    event_bus().hurt_all_players_except.emit(std::vector<Player*>{spared});
+    EXPECT_EQ(room.state().players[0].hit_points, 4);
+    EXPECT_EQ(room.state().players[1].hit_points, 3);
+    room.state().players[0].hit_points = 1;
+    event_bus().fill_all_red_hearts.emit();
+    EXPECT_EQ(room.state().players[0].hit_points, room.state().players[0].max_hit_points);
+}
+
+}  // namespace
+}  // namespace qv
