@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battlefield/battlefield.hpp"
 #include "battlefield/shake_camera.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "services/event_bus.hpp"
+#include "utils/collision_layers.hpp"
 #include "support/arena_world.hpp"
 #include "support/player_harness.hpp"
+#include "../weapon/weapon_fixture.hpp"
 
 namespace qv {
 namespace {
@@ -62,7 +65,9 @@ TEST(ArenaQueries, TheSpectralFlipSkipsTheDeadAndTheVirused) {
     harness.frames(1);
     ghost->set_spectral(true);
     dead->hit_points = 0;
+    // As the virus leaves it: off the enemies' layer, fighting for the players.
     virused->virused = true;
+    virused->set_collision_layer_value(CollisionLayers::ENEMIES, false);
     event_bus().toggle_spectral_enemies.emit();
     EXPECT_TRUE(plain->is_spectral);
     EXPECT_FALSE(ghost->is_spectral);
@@ -118,6 +123,52 @@ TEST(ArenaQueries, EffectsJoinTheirLayerAtTheEndOfTheFrame) {
     }
     event_bus().shake_screen.emit(4.0);
     EXPECT_DOUBLE_EQ(arena->camera().get_trauma(), 0.28);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+class EnemyShotClearing : public test::WeaponFixture {};
+
+TEST_F(EnemyShotClearing, OnlyTheShotsOfEnemiesNotVirusedAreDestroyed) {
+    auto enemy = make_node<test::TestEnemy>();
+    enemy->set_position({200, 200});
+    Enemy* hostile = arena_->add_child(std::move(enemy));
+    auto turned = make_node<test::TestEnemy>();
+    turned->set_position({800, 200});
+    Enemy* virused = arena_->add_child(std::move(turned));
+    frames(1);
+    // As the virus leaves it: off the enemies' layer, fighting for the players.
+    virused->virused = true;
+    virused->set_collision_layer_value(CollisionLayers::ENEMIES, false);
+    ModularWeapon* hostile_weapon = make_weapon(hostile);
+    ModularWeapon* virused_weapon = make_weapon(virused);
+    ModularWeapon* player_weapon = make_weapon();
+    player_weapon->player = make_player({100, 700});
+    player_weapon->set_position({500, 600});
+    hostile_weapon->shoot(1.0 / 60.0, {0, 1});
+    virused_weapon->shoot(1.0 / 60.0, {0, 1});
+    player_weapon->shoot(1.0 / 60.0, {1, 0});
+    frames(2);
+    auto owners = [&] {
+        std::vector<ModularWeapon*> found;
+        for (Projectile* shot : shots()) {
+            if (!shot->is_stopped()) found.push_back(shot->weapon.get());
+        }
+        return found;
+    };
+    const std::vector<ModularWeapon*> before = owners();
+    ASSERT_EQ(std::count(before.begin(), before.end(), hostile_weapon), 1);
+    ASSERT_EQ(std::count(before.begin(), before.end(), virused_weapon), 1);
+    ASSERT_EQ(std::count(before.begin(), before.end(), player_weapon), 1);
+    event_bus().destroy_all_enemy_projectiles.emit();
+    const std::vector<ModularWeapon*> after = owners();
+    EXPECT_EQ(std::count(after.begin(), after.end(), hostile_weapon), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), virused_weapon), 1) << "a virused enemy's shot keeps flying";
+    EXPECT_EQ(std::count(after.begin(), after.end(), player_weapon), 1);
 }
 
 }  // namespace

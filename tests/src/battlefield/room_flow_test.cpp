@@ -216,3 +216,28 @@ TEST(RoomFlow, EndlessRoomsComeInWavesThatEnterTogetherAfterTheirWarnings) {
 
 }  // namespace
 }  // namespace qv
+
+#include "battlefield/first_room.hpp"
+
+namespace qv {
+namespace {
+
+TEST(FirstRoom, AFreshSaveStartsARunInItsFirstFoughtRoomWithOnePlayer) {
+    test::RoomHarness room;
+    ASSERT_EQ(room.state().level, 0);
+    enter_first_room(room.tree());
+    room.frames(1);
+    auto* arena = dynamic_cast<Battlefield*>(room.tree().root().find_child("Battlefield", false));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(room.state().level, 2);
+    const auto& quiet = Rooms::ROOMS_WITHOUT_ENEMIES;
+    EXPECT_EQ(std::find(quiet.begin(), quiet.end(), room.state().room_type), quiet.end());
+    EXPECT_EQ(arena->players.size(), 1u);
+    EXPECT_FALSE(arena->enemies.empty());
+    EXPECT_FALSE(arena->is_battle_finished);
+    ASSERT_FALSE(room.saves.empty());
+    EXPECT_TRUE(room.saves.back().save_seed) << "the level's own save, with the generator";
+}
+
+}  // namespace
+}  // namespace qv
