@@ -10,6 +10,8 @@ class BaseObstacle : public Destroyable {
 public:
     static constexpr float RADIUS = 16.0f;
     static constexpr int COIN_ROLL_TOP = 11;
+    static constexpr double HUGE_BOMB_DELAY = 0.1;
+    static constexpr const char* HUGE_BOMB_EFFECT = "effects/HugeBombEffect";
 
     BaseObstacle();
 
@@ -34,6 +36,7 @@ protected:
 
 private:
     void break_();
+    Task set_off_huge_bomb_();
     double broken_time_ = -1.0;
 };
 

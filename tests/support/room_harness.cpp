@@ -48,13 +48,15 @@ void RoomHarness::new_run(std::vector<PlayerState> players, const std::function<
     saves.clear();
 }
 
-Battlefield& RoomHarness::enter_room() {
+Battlefield& RoomHarness::enter_room(const std::function<void(Battlefield&)>& layout) {
     if (Battlefield* old = battlefield_.get()) {
         auto freed = harness_.root().remove_child(old);
     }
     hub.clear();
     music.clear();
-    battlefield_ = harness_.add(make_node<Battlefield>());
+    auto room = make_node<Battlefield>();
+    if (layout) layout(*room);
+    battlefield_ = harness_.add(std::move(room));
     return *battlefield_.get();
 }
 

@@ -44,8 +44,9 @@ public:
     GameState& state();
     // A fresh run with these records, then the state shaped by the caller; nothing is placed.
     void new_run(std::vector<PlayerState> players, const std::function<void(GameState&)>& shape = {});
-    // A new battlefield for the current state (the previous one is freed first).
-    Battlefield& enter_room();
+    // A new battlefield for the current state (the previous one is freed first), its layout
+    // changed by the caller before it is placed.
+    Battlefield& enter_room(const std::function<void(Battlefield&)>& layout = {});
     Battlefield& battlefield() { return *battlefield_.get(); }
 
     // Enemies of the room that are in the arena now, in placement order.

@@ -173,3 +173,56 @@ TEST(RoomRules, HubRequestsReachEveryPlayerButTheSpared) {
 
 }  // namespace
 }  // namespace qv
+
+#include "battlefield/base_obstacle.hpp"
+#include "engine/core/rng.hpp"
+
+namespace qv {
+namespace {
+
+TEST(RoomRules, SpectralDoublesShareAPairNumberAndTheirOriginalsHitPoints) {
+    test::RoomHarness room;
+    PlayerState holder;
+    holder.set_item_ids({item_id_v<SpectralDuplicationItem>});
+    room.new_run({holder}, [](GameState& state) { shape(state, 9, RoomType::item); });
+    global_rng().set_state(12345);
+    Battlefield& arena = room.enter_room();
+    int doubles = 0;
+    for (const WeakRef<Enemy>& entry : arena.enemies) {
+        Enemy* enemy = entry.get();
+        if (!enemy->is_spectral_duplicate) continue;
+        ++doubles;
+        EXPECT_TRUE(enemy->is_spectral);
+        auto original = std::find_if(arena.enemies.begin(), arena.enemies.end(), [&](const WeakRef<Enemy>& other) {
+            return other.get() != enemy && other->spectral_pair_id == enemy->spectral_pair_id;
+        });
+        ASSERT_NE(original, arena.enemies.end());
+        EXPECT_FALSE((*original)->is_spectral_duplicate) << "a double is never doubled again";
+        EXPECT_EQ((*original)->definition, enemy->definition);
+        EXPECT_EQ((*original)->max_hit_points, enemy->max_hit_points);
+        EXPECT_GT(enemy->get_position().distance_squared_to((*original)->get_position()), 0.0f);
+    }
+    EXPECT_GT(doubles, 0);
+}
+
+TEST(RoomRules, EveryRedrawEndsInATinyArena) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        test::RoomHarness room;
+        room.new_run({PlayerState{}}, [](GameState& state) { shape(state, 3, RoomType::item); });
+        room.services().game().random_gen.set_state(seed);
+        Battlefield& arena = room.enter_room([](Battlefield& layout) {
+            layout.arena_borders = Rect2(100, 100, 110, 110);
+            layout.spawn_area = Rect2(120, 120, 10, 10);
+            layout.rewards_position = {155, 155};
+        });
+        for (const auto& child : arena.entities().get_children()) {
+            if (auto* obstacle = dynamic_cast<BaseObstacle*>(child.get())) {
+                EXPECT_TRUE(Rect2(150, 150, 10, 10).has_point(obstacle->get_position())) << "the last candidate stands";
+            }
+        }
+        EXPECT_NE(arena.get_random_position(false, false), Vec2{});
+    }
+}
+
+}  // namespace
+}  // namespace qv
