@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../weapon/weapon_fixture.hpp"
 #include "battlefield/battlefield.hpp"
 #include "battlefield/shake_camera.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "services/event_bus.hpp"
-#include "utils/collision_layers.hpp"
 #include "support/arena_world.hpp"
 #include "support/player_harness.hpp"
-#include "../weapon/weapon_fixture.hpp"
+#include "utils/collision_layers.hpp"
 
 namespace qv {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "battlefield/base_obstacle.hpp"
 #include "battlefield/battlefield.hpp"
+#include "battlefield/first_room.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
@@ -216,8 +217,6 @@ TEST(RoomFlow, EndlessRoomsComeInWavesThatEnterTogetherAfterTheirWarnings) {
 
 }  // namespace
 }  // namespace qv
-
-#include "battlefield/first_room.hpp"
 
 namespace qv {
 namespace {

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/base_obstacle.hpp"
 #include "battlefield/battlefield.hpp"
+#include "effects/text_effect.hpp"
+#include "engine/core/rng.hpp"
+#include "engine/input/input_codes.hpp"
 #include "engine/platform/os.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "entities/enemies/enemy.hpp"
@@ -174,9 +178,6 @@ TEST(RoomRules, HubRequestsReachEveryPlayerButTheSpared) {
 }  // namespace
 }  // namespace qv
 
-#include "battlefield/base_obstacle.hpp"
-#include "engine/core/rng.hpp"
-
 namespace qv {
 namespace {
 
@@ -222,6 +223,51 @@ TEST(RoomRules, EveryRedrawEndsInATinyArena) {
         }
         EXPECT_NE(arena.get_random_position(false, false), Vec2{});
     }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(RoomRules, BackgroundLabelAndWeatherFollowTheLevel) {
+    struct Case {
+        int64_t level;
+        const char* background;
+        const char* label;
+        const char* weather;
+    };
+    const Case cases[] = {
+        {5, "floor1_room1", "Floor 1-5", "rain"},      {12, "floor2_room2", "Floor 2-2", "leaves"},
+        {23, "floor3_room3", "Floor 3-3", "snow"},     {34, "floor4_room4", "Floor 4-4", "lights"},
+        {49, "floor5_room1", "Floor 5-9", ""},         {52, "floor6_room2", "Floor 6-2", "embers"},
+        {63, "floor1_room3", "Floor 7-3", ""},
+    };
+    for (const Case& c : cases) {
+        test::RoomHarness room;
+        room.new_run({PlayerState{}}, [&](GameState& state) { shape(state, c.level, RoomType::shop); });
+        Battlefield& arena = room.enter_room();
+        EXPECT_EQ(arena.get_background_key(), c.background) << c.level;
+        EXPECT_EQ(arena.get_level_label(), c.label) << c.level;
+        EXPECT_EQ(arena.get_weather(), c.weather) << c.level;
+    }
+}
+
+TEST(RoomRules, APlayerWalksTheRoomOnTheKeyboardAndTheFirstRunReactionShows) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) { shape(state, 2, RoomType::shop); });
+    Battlefield& arena = room.enter_room();
+    Player* player = arena.players[0].get();
+    const float start_x = player->get_global_position().x;
+    room.press_key(Key::d);
+    room.step(0.5);
+    room.release_key(Key::d);
+    EXPECT_GT(player->get_global_position().x, start_x + 40.0f);
+    room.step(0.6);
+    bool reaction = false;
+    for (const auto& child : player->get_children()) reaction = reaction || dynamic_cast<TextEffect*>(child.get());
+    EXPECT_TRUE(reaction) << "the floor-1 sign is not read yet";
 }
 
 }  // namespace
