@@ -108,9 +108,15 @@ public:
         tween_ = tween;
     }
     void draw(Canvas& canvas) override {
-        const float radius = 2.0f + 8.0f * static_cast<float>(progress_);
-        canvas.draw_ellipse({}, {radius, radius * 0.5f}, Color(0.7f, 0.85f, 1.0f, 0.6f * static_cast<float>(1.0 - progress_)),
-                            false, 1.5f);
+        const float fade = static_cast<float>(1.0 - progress_);
+        const float radius = 3.0f + 14.0f * static_cast<float>(progress_);
+        canvas.draw_ellipse({}, {radius, radius * 0.45f}, Color(0.75f, 0.88f, 1.0f, 0.7f * fade), false, 2.0f);
+        canvas.draw_ellipse({}, {radius * 0.5f, radius * 0.22f}, Color(0.75f, 0.88f, 1.0f, 0.4f * fade), false, 1.5f);
+        // The drop's streak, falling into its ring at the start.
+        if (progress_ < 0.2) {
+            const float left = static_cast<float>(1.0 - progress_ / 0.2);
+            canvas.draw_line({0.0f, -40.0f * left - 12.0f}, {0.0f, -40.0f * left}, Color(0.8f, 0.9f, 1.0f, 0.6f), 2.0f);
+        }
     }
 
 private:
