@@ -25,6 +25,7 @@ class Label;
 class Particles;
 class Player;
 class ShakeCamera;
+struct RewardChoice;
 class Timer;
 template <typename T>
 class Handoff;
@@ -201,7 +202,7 @@ private:
     void add_enemy_to_battlefield(std::unique_ptr<Enemy> enemy, Vec2 position, bool with_spawn_animation,
                                   std::unique_ptr<Enemy> duplicate, Vec2 duplicate_position);
     std::vector<std::string> end_of_battle_challenges();
-    void place_reward();
+    void place_reward(const RewardChoice& choice);
 
     Task rain_();
     Task boss_banner_(std::string name);

@@ -112,13 +112,17 @@ void Battlefield::_finish_battle(bool show_animation) {
     const std::vector<std::string> challenges = end_of_battle_challenges();
     _unlock_challenges(challenges);
     if (holds("CHALLENGE_4", challenges)) init_doors();
+    // The reward is the room's as it was fought; the banker's defeat then reaches the file with
+    // this save, so a restart cannot bring the fight back.
+    const RewardChoice reward = choose_reward_room(state);
+    if (state.is_banker_boss_room()) state.banker_defeated = true;
     game().persist_state(false);
     if (state.game_mode == GameMode::boss_rush && state.room_type == RoomType::boss && !players.empty()) {
         if (Player* first = players.front().get()) first->add_coins(BOSS_RUSH_COINS);
     }
     for (DoorSlot& door : doors) door.usable = door.visible;
     background_->set_doors_open(true);
-    place_reward();
+    place_reward(reward);
     event_bus().update_battlefield_ui.emit();
 }
 
@@ -180,10 +184,7 @@ std::vector<std::string> Battlefield::end_of_battle_challenges() {
     return keys;
 }
 
-void Battlefield::place_reward() {
-    GameState& state = game().state;
-    const RewardChoice choice = choose_reward_room(state);
-    if (choice.room == RewardRoom::vault) state.banker_defeated = true;
+void Battlefield::place_reward(const RewardChoice& choice) {
     if (choice.fades_music) play_room_music(RoomMusic::fade_out);
     if (auto reward = make_reward_room(choice.room, players)) {
         reward->set_position(rewards_position);

@@ -272,3 +272,27 @@ TEST(RoomRules, APlayerWalksTheRoomOnTheKeyboardAndTheFirstRunReactionShows) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(RoomRules, TheBankersDefeatIsInTheSaveThatEndsItsBattle) {
+    test::RoomHarness room;
+    room.new_run({PlayerState{}}, [](GameState& state) {
+        shape(state, 5, RoomType::bank);
+        state.banker_angry = true;
+    });
+    Battlefield& arena = room.enter_room();
+    room.step(3.0);
+    for (int round = 0; round < 40 && !arena.is_battle_finished; ++round) {
+        for (Enemy* enemy : room.enemies_in_arena()) room.kill(*enemy);
+        room.step(0.5);
+    }
+    ASSERT_TRUE(arena.is_battle_finished);
+    ASSERT_FALSE(room.saves.empty());
+    EXPECT_TRUE(room.saves.back().state.banker_defeated);
+    EXPECT_TRUE(holds(room.saves.back().state.unlocked_challenge_keys, "CHALLENGE_32"));
+}
+
+}  // namespace
+}  // namespace qv
