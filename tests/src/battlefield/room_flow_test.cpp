@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "battlefield/first_room.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "entities/enemies/enemy.hpp"
+#include "entities/items/base_item.hpp"
+#include "entities/items/item_ids.hpp"
 #include "entities/player/player.hpp"
 #include "services/game.hpp"
 #include "support/room_harness.hpp"
@@ -236,6 +239,47 @@ TEST(FirstRoom, AFreshSaveStartsARunInItsFirstFoughtRoomWithOnePlayer) {
     EXPECT_FALSE(arena->is_battle_finished);
     ASSERT_FALSE(room.saves.empty());
     EXPECT_TRUE(room.saves.back().save_seed) << "the level's own save, with the generator";
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(RoomFlow, TheEndOfABattleChargesActivablesUpToWhatTheyNeed) {
+    struct Case {
+        const char* name;
+        int needed;
+        int64_t charges;
+        bool big_battery;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"one charge", 3, 1, false, 2},
+        {"the big battery gives two", 3, 1, true, 3},
+        {"never past what it needs", 3, 2, true, 3},
+        {"an item needing none stays at 0", 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        test::RoomHarness room;
+        PlayerState record;
+        record.activable_item_id = 7;
+        record.activable_item_charges = c.charges;
+        if (c.big_battery) record.set_item_ids({item_id_v<BigBatteryItem>});
+        room.new_run({record}, [](GameState& state) { shape_room(state, 2, RoomType::item); });
+        Battlefield& arena = room.enter_room();
+        Player* player = arena.players[0].get();
+        auto item = std::make_shared<BaseItem>(7);
+        item->set_needed_charges(c.needed);
+        item->current_charges = static_cast<int>(c.charges);
+        player->activable_item = item;
+        room.state().players[0].activable_item_charges = c.charges;
+        fight_to_the_end(room);
+        ASSERT_TRUE(arena.is_battle_finished) << c.name;
+        EXPECT_EQ(room.state().players[0].activable_item_charges, c.expected) << c.name;
+        EXPECT_EQ(item->current_charges, c.expected) << c.name;
+    }
 }
 
 }  // namespace
