@@ -50,19 +50,9 @@ void run(benchmark::State& state, bool shoots) {
     register_catalog(assets());
     SceneTree tree;
     services.attach(tree);
-    auto* arena = tree.root().add_child(make_node<Battlefield>());
+    auto* arena = tree.root().add_child(make_node<Battlefield>(Battlefield::Start::bare));
     arena->arena_borders = Rect2(0, 0, 1920, 1080);
-    auto* shots = arena->add_child(make_node<Node2D>("Projectiles"));
-    auto* effects = arena->add_child(make_node<Node2D>("Effects"));
-    event_bus().create_projectile.connect(arena, [shots](Handoff<Node2D>& handoff) {
-        if (auto shot = handoff.take()) shots->add_child_deferred(std::move(shot));
-    });
-    event_bus().create_effect.connect(arena, [effects](Handoff<Node2D>& handoff, Vec2 position, bool, bool) {
-        if (auto effect = handoff.take()) {
-            effect->set_position(position);
-            effects->add_child_deferred(std::move(effect));
-        }
-    });
+    Node2D* shots = &arena->projectiles();
     auto wall = [&](Rect2 rect) {
         auto body = make_node<StaticBody>("Wall");
         body->set_position(rect.get_center());
@@ -100,7 +90,9 @@ void run(benchmark::State& state, bool shoots) {
         ++frame;
     }
     state.counters["shots"] = static_cast<double>(shots->get_child_count());
-    state.counters["texts"] = static_cast<double>(effects->get_child_count());
+    state.counters["texts"] = static_cast<double>(arena->effects_above().get_child_count() +
+                                                  arena->effects_below().get_child_count() +
+                                                  arena->entities().get_child_count());
     arena->queue_free();
     tree.flush_deferred();
     std::filesystem::remove_all(data);

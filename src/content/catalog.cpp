@@ -1,5 +1,6 @@
 #include "content/catalog.hpp"
 
+#include "battlefield/room_preview.hpp"
 #include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "entities/enemies/enemy_scenes.hpp"
@@ -18,6 +19,7 @@ void register_catalog(AssetRegistry& assets) {
     register_player_scenes(assets);
     register_effect_scenes(assets);
     register_enemies(assets);
+    assets.add_scene("battlefield/RoomPreview", [] { return make_node<RoomPreview>(); });
 }
 
 }  // namespace qv
