@@ -125,9 +125,10 @@ public:
     // The current room's enemies, new and not yet placed, the boss first when there is one.
     std::vector<std::unique_ptr<Enemy>> get_random_enemies();
 
-private:
     // The five regular kinds of a floor (1 to 6); none for any other floor.
     static std::span<const char* const> floor_kinds(int64_t floor);
+
+private:
 
     // A kind and the hit points the roster writes over its scene's, if any.
     struct Pick {

@@ -192,7 +192,10 @@ std::optional<GameState> Game::read_record_file(std::string_view name) const {
 bool Game::put_aside(std::string_view name) {
     for (int copy = 0; copy < MAX_UNREADABLE_COPIES; ++copy) {
         std::string target(UNREADABLE_PATH);
-        if (copy > 0) target += "." + std::to_string(copy);
+        if (copy > 0) {
+            target += '.';
+            target += std::to_string(copy);
+        }
         if (storage_.is_taken(target)) continue;
         if (storage_.rename(name, target)) return true;
     }
