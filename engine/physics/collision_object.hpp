@@ -70,7 +70,8 @@ protected:
     // Subclasses that override these call them first.
     void enter_tree() override;
     void exit_tree() override;
-    void on_transform_changed() override;
+    // Final: a move by the body's own sweep sends no notice (the world places it right away).
+    void on_transform_changed() final;
 
     PhysicsWorld* world() const { return world_.get(); }
     uint32_t world_handle() const { return handle_; }
@@ -97,8 +98,6 @@ private:
     Kind kind_;
     WeakRef<PhysicsWorld> world_;
     uint32_t handle_ = 0;
-    // Being moved by its own sweep: the world places it right away, with no change notice.
-    bool moving_ = false;
 };
 
 }  // namespace qv

@@ -21,6 +21,29 @@ void Node2D::set_global_position(Vec2 position) {
     set_position(parent ? parent->to_local(position) : position);
 }
 
+const Transform2D& Node2D::place_globally(Vec2 position) {
+    if (Node2D* parent = parent_2d()) {
+        bool notify = notify_transform_;
+        notify_transform_ = false;
+        set_position(parent->to_local(position));
+        notify_transform_ = notify;
+        return get_global_transform();
+    }
+    // Without a 2D parent the global transform is the local one: set here, not marked and
+    // recomputed (a body moving itself does this every tick).
+    bool was_current = !global_dirty_;
+    position_ = position;
+    local_.origin = position;
+    global_ = local_;
+    global_dirty_ = false;
+    if (was_current) {
+        for (const auto& child : get_children()) {
+            if (Node2D* child_2d = child->as_node2d()) child_2d->mark_global_dirty();
+        }
+    }
+    return global_;
+}
+
 void Node2D::set_global_rotation(double radians) {
     Node2D* parent = parent_2d();
     set_rotation(parent ? radians - parent->get_global_rotation() : radians);

@@ -46,6 +46,10 @@ protected:
     // Sent when this node's global transform may have changed (set_notify_transform first).
     virtual void on_transform_changed() {}
     void set_notify_transform(bool notify) { notify_transform_ = notify; }
+    // Moves the node to `position` in global pixels and returns its global transform, with no
+    // change notice to itself (its children are marked as usual): for an owner that places it
+    // and knows of the move already.
+    const Transform2D& place_globally(Vec2 position);
     void parent_changed() override { mark_global_dirty(); }
 
 private:
