@@ -147,6 +147,10 @@ private:
     void propagate_exit();
     void propagate_process(double delta);
     void propagate_physics_process(double delta);
+    // Something in this subtree may run its physics hook.
+    bool walks_physics() const { return physics_count_ != 0 && effective_mode_ != ProcessMode::disabled; }
+    // can_process, inline in node.cpp for the walks.
+    inline bool runs_now() const;
     bool propagate_input(const InputEvent& event);
     void propagate_parent_changed();
     void update_effective_mode();
