@@ -214,7 +214,7 @@ void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     }
 }
 
-void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
+inline void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
     Record& record = records_[index];
     CollisionObject& node = *record.node;
     // Placed right here, not through a change notice and the next sync. The record holds the
@@ -274,7 +274,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
     }
 }
 
-bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
+inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     sync();
     const Record& self = records_[index];
     if (!self.has_bounds || self.mask == 0) return false;
@@ -296,6 +296,13 @@ bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
         }
     });
     return best.collider != NO_INDEX;
+}
+
+bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
+    bool collided = sweep(index, motion, hit);
+    travel = collided ? motion * hit.contact.t : motion;
+    if (!travel.is_zero()) move_by(index, travel);
+    return collided;
 }
 
 // --- Queries ---

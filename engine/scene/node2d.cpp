@@ -2,9 +2,10 @@
 
 namespace qv {
 
-Node2D* Node2D::parent_2d() const {
+void Node2D::parent_changed() {
     Node* parent = get_parent();
-    return parent ? parent->as_node2d() : nullptr;
+    parent_2d_ = parent ? parent->as_node2d() : nullptr;
+    mark_global_dirty();
 }
 
 const Transform2D& Node2D::get_global_transform() const {
@@ -21,7 +22,7 @@ void Node2D::set_global_position(Vec2 position) {
     set_position(parent ? parent->to_local(position) : position);
 }
 
-const Transform2D& Node2D::place_globally(Vec2 position) {
+const Transform2D& Node2D::place_globally_in_tree(Vec2 position) {
     if (Node2D* parent = parent_2d()) {
         bool notify = notify_transform_;
         notify_transform_ = false;
