@@ -8,9 +8,11 @@ std::optional<KinematicCollision> PhysicsBody::move_outside_world(Vec2 motion) {
     return std::nullopt;
 }
 
-KinematicCollision PhysicsBody::collision_of(const PhysicsWorld& physics, const PhysicsWorld::Sweep& hit, Vec2 motion,
-                                             Vec2 travel) {
-    KinematicCollision collision;
+std::optional<KinematicCollision> PhysicsBody::collision_of(const PhysicsWorld& physics, const PhysicsWorld::Sweep& hit,
+                                                            Vec2 motion, Vec2 travel) {
+    // Filled in place: moving a finished report costs its weak reference a second count.
+    std::optional<KinematicCollision> report(std::in_place);
+    KinematicCollision& collision = *report;
     collision.collider = WeakRef<CollisionObject>(physics.node_at(hit.collider));
     collision.collider_shape = hit.collider_shape;
     collision.local_shape = hit.local_shape;
@@ -19,7 +21,7 @@ KinematicCollision PhysicsBody::collision_of(const PhysicsWorld& physics, const 
     collision.travel = travel;
     collision.remainder = motion - travel;
     collision.depth = hit.outcome == SweepOutcome::inside ? hit.contact.depth : 0.0f;
-    return collision;
+    return report;
 }
 
 }  // namespace qv

@@ -31,8 +31,8 @@ public:
 
 private:
     std::optional<KinematicCollision> move_outside_world(Vec2 motion);
-    static KinematicCollision collision_of(const PhysicsWorld& physics, const PhysicsWorld::Sweep& hit, Vec2 motion,
-                                           Vec2 travel);
+    static std::optional<KinematicCollision> collision_of(const PhysicsWorld& physics, const PhysicsWorld::Sweep& hit,
+                                                          Vec2 motion, Vec2 travel);
 };
 
 }  // namespace qv

@@ -298,7 +298,8 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     return best.collider != NO_INDEX;
 }
 
-bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
+// Flattened: every shot moves once a tick, and each call in here costs it a prologue.
+[[gnu::flatten]] bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
     bool collided = sweep(index, motion, hit);
     travel = collided ? motion * hit.contact.t : motion;
     if (!travel.is_zero()) move_by(index, travel);

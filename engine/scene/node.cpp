@@ -288,11 +288,10 @@ void Node::propagate_physics_process(double delta) {
     if (physics_processing_ && runs_now()) physics_process(delta);
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* child = children_[i].get();
-        if (!child->walks_physics()) continue;
         // Childless nodes (most of them: shots, pickups) run right here, without a call each.
         if (child->children_.empty()) {
             if (child->physics_processing_ && child->runs_now()) child->physics_process(delta);
-        } else {
+        } else if (child->walks_physics()) {
             child->propagate_physics_process(delta);
         }
     }
