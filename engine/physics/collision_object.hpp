@@ -92,12 +92,13 @@ private:
     bool has_shape(int index) const { return index >= 0 && index < get_shape_count(); }
     void shapes_changed();
 
-    std::vector<ShapeSlot> shapes_;
+    // Read by every move, so next to Node2D's position.
+    WeakRef<PhysicsWorld> world_;
+    uint32_t handle_ = 0;
     uint32_t layer_ = 1;
     uint32_t mask_ = 1;
     Kind kind_;
-    WeakRef<PhysicsWorld> world_;
-    uint32_t handle_ = 0;
+    std::vector<ShapeSlot> shapes_;
 };
 
 }  // namespace qv

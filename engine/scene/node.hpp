@@ -158,11 +158,10 @@ private:
     void child_leaving_now(Node* child);
     void add_process_counts(int64_t process, int64_t physics);
 
-    std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::string> groups_;
+    // What the frame's walks read of every node comes first, close together.
     SceneTree* tree_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    Node* parent_ = nullptr;
     ProcessMode process_mode_ = ProcessMode::inherit;
     ProcessMode effective_mode_ = ProcessMode::pausable;
     bool ready_done_ = false;
@@ -176,6 +175,8 @@ private:
     // Nodes of this subtree, itself included, that process.
     int64_t process_count_ = 1;
     int64_t physics_count_ = 1;
+    std::string name_;
+    std::vector<std::string> groups_;
     TaskScope tasks_;
 };
 

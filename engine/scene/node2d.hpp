@@ -73,15 +73,16 @@ private:
     Node2D* parent_2d() const { return parent_2d_; }
     const Transform2D& place_globally_in_tree(Vec2 position);
 
-    Vec2 position_;
-    Vec2 scale_{1.0f, 1.0f};
-    double rotation_ = 0.0;
-    Transform2D local_;
-    mutable Transform2D global_;
+    // What a move reads and writes comes first, close together.
     mutable bool global_dirty_ = true;
     bool notify_transform_ = false;
     // The parent when it is a Node2D, kept so that moves ask no virtual question.
     Node2D* parent_2d_ = nullptr;
+    Vec2 position_;
+    Transform2D local_;
+    mutable Transform2D global_;
+    Vec2 scale_{1.0f, 1.0f};
+    double rotation_ = 0.0;
 };
 
 }  // namespace qv
