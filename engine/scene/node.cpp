@@ -286,14 +286,21 @@ void Node::propagate_process(double delta) {
 void Node::propagate_physics_process(double delta) {
     if (!walks_physics()) return;
     if (physics_processing_ && runs_now()) physics_process(delta);
+    propagate_physics_to_children(delta);
+}
+
+void Node::propagate_physics_to_children(double delta) {
     for (size_t i = 0; i < children_.size(); ++i) {
         Node* child = children_[i].get();
-        // Childless nodes (most of them: shots, pickups) run right here, without a call each.
-        if (child->children_.empty()) {
-            if (child->physics_processing_ && child->runs_now()) child->physics_process(delta);
-        } else if (child->walks_physics()) {
+        if (!child->children_.empty()) {
             child->propagate_physics_process(delta);
+            continue;
         }
+        // Childless nodes (most of them: shots, pickups) run right here, without a call each.
+        if (!child->physics_processing_ || !child->runs_now()) continue;
+        child->physics_process(delta);
+        // Children its hook gave it run in this tick too, as below any other node.
+        if (!child->children_.empty()) child->propagate_physics_to_children(delta);
     }
 }
 

@@ -147,6 +147,7 @@ private:
     void propagate_exit();
     void propagate_process(double delta);
     void propagate_physics_process(double delta);
+    void propagate_physics_to_children(double delta);
     // Something in this subtree may run its physics hook.
     bool walks_physics() const { return physics_count_ != 0 && effective_mode_ != ProcessMode::disabled; }
     // can_process, inline in node.cpp for the walks.
