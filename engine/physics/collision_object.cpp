@@ -27,7 +27,6 @@ void CollisionObject::exit_tree() {
 }
 
 void CollisionObject::on_transform_changed() {
-    if (moving_) return;
     if (PhysicsWorld* physics = world_.get()) physics->mark_dirty(handle_);
 }
 

@@ -70,7 +70,8 @@ protected:
     // Subclasses that override these call them first.
     void enter_tree() override;
     void exit_tree() override;
-    void on_transform_changed() override;
+    // Final: a move by the body's own sweep sends no notice (the world places it right away).
+    void on_transform_changed() final;
 
     PhysicsWorld* world() const { return world_.get(); }
     uint32_t world_handle() const { return handle_; }
@@ -91,14 +92,13 @@ private:
     bool has_shape(int index) const { return index >= 0 && index < get_shape_count(); }
     void shapes_changed();
 
-    std::vector<ShapeSlot> shapes_;
+    // Read by every move, so next to Node2D's position.
+    WeakRef<PhysicsWorld> world_;
+    uint32_t handle_ = 0;
     uint32_t layer_ = 1;
     uint32_t mask_ = 1;
     Kind kind_;
-    WeakRef<PhysicsWorld> world_;
-    uint32_t handle_ = 0;
-    // Being moved by its own sweep: the world places it right away, with no change notice.
-    bool moving_ = false;
+    std::vector<ShapeSlot> shapes_;
 };
 
 }  // namespace qv

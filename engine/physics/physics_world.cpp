@@ -214,19 +214,15 @@ void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     }
 }
 
-void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
+inline void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
     Record& record = records_[index];
     CollisionObject& node = *record.node;
-    // Placed right here, not through a change notice and the next sync.
-    // The record holds the node's global transform as of its last placing, so reading it back
-    // is not needed.
-    node.moving_ = true;
-    node.set_global_position(record.transform.origin + travel);
-    node.moving_ = false;
+    // Placed right here, not through a change notice and the next sync. The record holds the
+    // node's global transform as of its last placing, so reading it back is not needed.
+    const Transform2D& transform = node.place_globally(record.transform.origin + travel);
     if (record.follows_origin) {
         // Only the origin moved (a move never turns): the lone shape goes with it, its size kept.
-        // Reading the transform clears the node's mark, so the next change notifies again.
-        Vec2 origin = node.get_global_transform().origin;
+        Vec2 origin = transform.origin;
         WorldShape& shape = record.shapes[0];
         record.transform.origin = origin;
         shape.center = origin;
@@ -278,7 +274,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
     }
 }
 
-bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
+inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     sync();
     const Record& self = records_[index];
     if (!self.has_bounds || self.mask == 0) return false;
@@ -300,6 +296,14 @@ bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
         }
     });
     return best.collider != NO_INDEX;
+}
+
+// Flattened: every shot moves once a tick, and each call in here costs it a prologue.
+[[gnu::flatten]] bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
+    bool collided = sweep(index, motion, hit);
+    travel = collided ? motion * hit.contact.t : motion;
+    if (!travel.is_zero()) move_by(index, travel);
+    return collided;
 }
 
 // --- Queries ---

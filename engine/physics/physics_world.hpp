@@ -119,10 +119,12 @@ private:
     void refresh_filter(uint32_t index);
     void refresh_shapes(uint32_t index);
 
-    // From PhysicsBody.
-    bool sweep(uint32_t index, Vec2 motion, Sweep& best);
+    // From PhysicsBody: sweeps, then moves the body by `travel`, up to the contact if any.
+    bool move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel);
+    // The two halves of a move, inline in it (physics_world.cpp): a call each costs per shot.
+    inline bool sweep(uint32_t index, Vec2 motion, Sweep& best);
     // Moves a body by `travel` after its sweep, and its shapes with it.
-    void move_by(uint32_t index, Vec2 travel);
+    inline void move_by(uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
     // Keeps the contact with shape `j` of `id` when it comes before the best so far.
     void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;

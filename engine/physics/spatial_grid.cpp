@@ -6,7 +6,8 @@
 namespace qv {
 namespace {
 
-// No wider than this (half extent) is small.
+// Narrower than this (half extent) is small: a box filling a cell is listed in the cells it
+// touches, so walks widen by less.
 constexpr float SMALL_HALF = SpatialGrid::CELL_SIZE * 0.5f;
 
 uint64_t mix(uint64_t key) {
@@ -177,7 +178,7 @@ void SpatialGrid::place(uint32_t id, const Rect2& bounds, uint32_t layers) {
     Vec2 half = bounds.size * 0.5;
     Filing filing = Filing::small;
     CellRange centre;
-    if (half.x <= SMALL_HALF && half.y <= SMALL_HALF) {
+    if (half.x < SMALL_HALF && half.y < SMALL_HALF) {
         centre = range_of(Rect2{bounds.position + half, Vec2{}});
     } else {
         filing = is_big(cells) || !in_dense(cells) ? Filing::big : Filing::large;

@@ -11,7 +11,7 @@ namespace qv {
 
 // A uniform grid of square cells over an unbounded plane, holding ids with their bounds and
 // layers, so that a walk reports each id once and needs no marks:
-// - a small id (no wider than half a cell) is listed under the cell of its centre only, and
+// - a small id (narrower than half a cell) is listed under the cell of its centre only, and
 //   walks widen their range by the largest small half extent to find it;
 // - a larger one is listed in every cell it touches and reported only in the first cell where
 //   its cells meet the walk's;

@@ -7,6 +7,19 @@
 
 namespace qv {
 
+// Inline for the frame's walks, which ask it of every node.
+inline bool Node::runs_now() const {
+    if (!tree_ || dying_) return false;
+    switch (effective_mode_) {
+        case ProcessMode::disabled: return false;
+        case ProcessMode::always: return true;
+        case ProcessMode::when_paused: return tree_->is_paused();
+        case ProcessMode::inherit:
+        case ProcessMode::pausable: return !tree_->is_paused();
+    }
+    return false;
+}
+
 Node::Node() = default;
 Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() = default;
@@ -203,17 +216,7 @@ void Node::update_effective_mode() {
     for (const auto& child : children_) child->update_effective_mode();
 }
 
-bool Node::can_process() const {
-    if (!tree_ || dying_) return false;
-    switch (effective_mode_) {
-        case ProcessMode::disabled: return false;
-        case ProcessMode::always: return true;
-        case ProcessMode::when_paused: return tree_->is_paused();
-        case ProcessMode::inherit:
-        case ProcessMode::pausable: return !tree_->is_paused();
-    }
-    return false;
-}
+bool Node::can_process() const { return runs_now(); }
 
 void Node::queue_free() {
     if (queued_for_deletion_ || dying_) return;
@@ -276,14 +279,29 @@ void Node::propagate_exit() {
 
 void Node::propagate_process(double delta) {
     if (process_count_ == 0 || effective_mode_ == ProcessMode::disabled) return;
-    if (processing_ && can_process()) process(delta);
+    if (processing_ && runs_now()) process(delta);
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_process(delta);
 }
 
 void Node::propagate_physics_process(double delta) {
-    if (physics_count_ == 0 || effective_mode_ == ProcessMode::disabled) return;
-    if (physics_processing_ && can_process()) physics_process(delta);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_physics_process(delta);
+    if (!walks_physics()) return;
+    if (physics_processing_ && runs_now()) physics_process(delta);
+    propagate_physics_to_children(delta);
+}
+
+void Node::propagate_physics_to_children(double delta) {
+    for (size_t i = 0; i < children_.size(); ++i) {
+        Node* child = children_[i].get();
+        if (!child->children_.empty()) {
+            child->propagate_physics_process(delta);
+            continue;
+        }
+        // Childless nodes (most of them: shots, pickups) run right here, without a call each.
+        if (!child->physics_processing_ || !child->runs_now()) continue;
+        child->physics_process(delta);
+        // Children its hook gave it run in this tick too, as below any other node.
+        if (!child->children_.empty()) child->propagate_physics_to_children(delta);
+    }
 }
 
 bool Node::propagate_input(const InputEvent& event) {

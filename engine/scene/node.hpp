@@ -147,6 +147,11 @@ private:
     void propagate_exit();
     void propagate_process(double delta);
     void propagate_physics_process(double delta);
+    void propagate_physics_to_children(double delta);
+    // Something in this subtree may run its physics hook.
+    bool walks_physics() const { return physics_count_ != 0 && effective_mode_ != ProcessMode::disabled; }
+    // can_process, inline in node.cpp for the walks.
+    inline bool runs_now() const;
     bool propagate_input(const InputEvent& event);
     void propagate_parent_changed();
     void update_effective_mode();
@@ -154,11 +159,10 @@ private:
     void child_leaving_now(Node* child);
     void add_process_counts(int64_t process, int64_t physics);
 
-    std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::string> groups_;
+    // What the frame's walks read of every node comes first, close together.
     SceneTree* tree_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    Node* parent_ = nullptr;
     ProcessMode process_mode_ = ProcessMode::inherit;
     ProcessMode effective_mode_ = ProcessMode::pausable;
     bool ready_done_ = false;
@@ -172,6 +176,8 @@ private:
     // Nodes of this subtree, itself included, that process.
     int64_t process_count_ = 1;
     int64_t physics_count_ = 1;
+    std::string name_;
+    std::vector<std::string> groups_;
     TaskScope tasks_;
 };
 

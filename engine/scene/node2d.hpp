@@ -46,7 +46,21 @@ protected:
     // Sent when this node's global transform may have changed (set_notify_transform first).
     virtual void on_transform_changed() {}
     void set_notify_transform(bool notify) { notify_transform_ = notify; }
-    void parent_changed() override { mark_global_dirty(); }
+    // Moves the node to `position` in global pixels and returns its global transform, with no
+    // change notice to itself (its children are marked as usual): for an owner that places it
+    // and knows of the move already.
+    const Transform2D& place_globally(Vec2 position) {
+        // The common case, inline (a shot): nothing above or below to follow, only the origin moves.
+        if (!parent_2d_ && !global_dirty_ && get_children().empty()) {
+            position_ = position;
+            local_.origin = position;
+            global_.origin = position;
+            return global_;
+        }
+        return place_globally_in_tree(position);
+    }
+    // Final: the cached 2D parent must follow every change.
+    void parent_changed() final;
 
 private:
     void transform_changed() { mark_global_dirty(); }
@@ -56,15 +70,19 @@ private:
         transform_changed();
     }
     void mark_global_dirty();
-    Node2D* parent_2d() const;
+    Node2D* parent_2d() const { return parent_2d_; }
+    const Transform2D& place_globally_in_tree(Vec2 position);
 
-    Vec2 position_;
-    Vec2 scale_{1.0f, 1.0f};
-    double rotation_ = 0.0;
-    Transform2D local_;
-    mutable Transform2D global_;
+    // What a move reads and writes comes first, close together.
     mutable bool global_dirty_ = true;
     bool notify_transform_ = false;
+    // The parent when it is a Node2D, kept so that moves ask no virtual question.
+    Node2D* parent_2d_ = nullptr;
+    Vec2 position_;
+    Transform2D local_;
+    mutable Transform2D global_;
+    Vec2 scale_{1.0f, 1.0f};
+    double rotation_ = 0.0;
 };
 
 }  // namespace qv

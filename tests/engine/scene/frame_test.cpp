@@ -93,6 +93,29 @@ TEST(SceneTree, AnOverriddenHookRunsUnaskedAndANodeWithoutOneLeavesTheWalk) {
     EXPECT_EQ(unasked->ticks, 4);
 }
 
+// Gives itself a ticking child in its first physics tick.
+class Spawner : public Node2D {
+public:
+    Counter* spawned = nullptr;
+
+protected:
+    void physics_process(double) override {
+        if (!spawned) spawned = add_child(make_node<Counter>("spawned"));
+    }
+};
+
+TEST(SceneTree, AChildAddedInAPhysicsHookTicksInTheSameTickWhetherOrNotItsParentHadChildren) {
+    test::TreeHarness harness;
+    auto* lone = harness.add(make_node<Spawner>());
+    auto* parent = harness.add(make_node<Spawner>());
+    parent->add_child(make_node<Node2D>("older"));
+    harness.tree().physics_tick(1.0 / 60.0);
+    ASSERT_NE(lone->spawned, nullptr);
+    ASSERT_NE(parent->spawned, nullptr);
+    EXPECT_EQ(lone->spawned->ticks, 1);
+    EXPECT_EQ(parent->spawned->ticks, 1);
+}
+
 TEST(SceneTree, AProcessModeSetOnAParentAfterItsChildrenExistReachesThem) {
     struct Case {
         ProcessMode mode;
