@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/pictures/enemy_sheet.hpp"
 #include "content/pictures/painter.hpp"
 #include "content/pictures/pictures.hpp"
 #include "engine/core/math.hpp"
@@ -10,36 +11,13 @@
 namespace qv {
 namespace {
 
-constexpr int FRAME = 48;
-constexpr int FRAMES = 4;
+constexpr int FRAME = ENEMY_FRAME;
+constexpr int FRAMES = ENEMY_FRAMES;
 constexpr int ICON = 64;
-
-// A walking sheet: four frames, each drawn by `frame(paint, bob, step)` in its own cell.
-template <typename Draw>
-Image sheet(Draw&& draw) {
-    Image image(FRAME * FRAMES, FRAME);
-    Painter paint(image);
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        paint.set_origin({static_cast<float>(frame * FRAME), 0.0f});
-        const float bob = static_cast<float>(std::sin(frame * PI / 2.0)) * 1.5f;
-        const float step = frame % 2 == 0 ? 0.0f : (frame == 1 ? 2.5f : -2.5f);
-        paint.ellipse({24.0f, 44.0f}, {12.0f, 3.0f}, Color(0, 0, 0, 0.35f));
-        draw(paint, bob, step);
-    }
-    return image;
-}
-
-void eyes(Painter& paint, Vec2 centre, float apart, float radius, const Color& glow) {
-    for (float side : {-1.0f, 1.0f}) {
-        Vec2 eye{centre.x + side * apart, centre.y};
-        paint.glow(eye, radius * 3.0f, glow.with_alpha(0.6f));
-        paint.circle(eye, radius, glow.lerp(Color::WHITE, 0.5));
-    }
-}
 
 // Skeletons: a bone-white skull and ribs, eyes burning cold blue.
 Image make_skeleton() {
-    return sheet([](Painter& paint, float bob, float step) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step) {
         const Color bone(0.92f, 0.9f, 0.82f);
         const Color shadow(0.55f, 0.52f, 0.5f);
         paint.glow({24.0f, 24.0f + bob}, 22, Color(0.4f, 0.7f, 1.0f, 0.18f));
@@ -57,7 +35,7 @@ Image make_skeleton() {
         paint.shade(Rect2(14, 4, 20, 20), 0.3f);
         paint.circle({21.0f, 13.0f + bob}, 2.4f, Color(0.08f, 0.08f, 0.12f));
         paint.circle({27.0f, 13.0f + bob}, 2.4f, Color(0.08f, 0.08f, 0.12f));
-        eyes(paint, {24.0f, 13.0f + bob}, 3.0f, 1.0f, Color(0.4f, 0.75f, 1.0f));
+        enemy_eyes(paint, {24.0f, 13.0f + bob}, 3.0f, 1.0f, Color(0.4f, 0.75f, 1.0f));
     });
 }
 
@@ -83,14 +61,14 @@ Image make_bat() {
         paint.ellipse({24.0f, 23.0f}, {5.5f, 7.0f}, Color(0.25f, 0.15f, 0.3f));
         paint.polygon({{20.0f, 17.0f}, {21.0f, 12.0f}, {23.0f, 16.0f}}, Color(0.25f, 0.15f, 0.3f));
         paint.polygon({{28.0f, 17.0f}, {27.0f, 12.0f}, {25.0f, 16.0f}}, Color(0.25f, 0.15f, 0.3f));
-        eyes(paint, {24.0f, 20.0f}, 2.2f, 0.9f, Color(1.0f, 0.25f, 0.2f));
+        enemy_eyes(paint, {24.0f, 20.0f}, 2.2f, 0.9f, Color(1.0f, 0.25f, 0.2f));
     }
     return image;
 }
 
 // Ghosts: a pale sheet with a wavering hem, glowing from within.
 Image make_ghost() {
-    return sheet([](Painter& paint, float bob, float step) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step) {
         const Color body(0.82f, 0.9f, 1.0f, 0.85f);
         paint.glow({24.0f, 24.0f + bob}, 24, Color(0.6f, 0.85f, 1.0f, 0.35f));
         std::vector<Vec2> points;
@@ -110,7 +88,7 @@ Image make_ghost() {
 
 // Golems: a heavy block of stone with a glowing rune at its heart.
 Image make_golem() {
-    return sheet([](Painter& paint, float bob, float step) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step) {
         const Color stone(0.48f, 0.46f, 0.52f);
         const Color dark(0.3f, 0.28f, 0.34f);
         const Color rune(1.0f, 0.6f, 0.2f);
@@ -125,13 +103,13 @@ Image make_golem() {
         paint.glow({24.0f, 26.0f + bob * 0.5f}, 9, rune.with_alpha(0.9f));
         paint.polygon({{24.0f, 21.0f + bob * 0.5f}, {28.0f, 26.0f + bob * 0.5f}, {24.0f, 31.0f + bob * 0.5f}, {20.0f, 26.0f + bob * 0.5f}},
                       rune.lerp(Color::WHITE, 0.4));
-        eyes(paint, {24.0f, 12.0f + bob * 0.5f}, 3.0f, 1.0f, rune);
+        enemy_eyes(paint, {24.0f, 12.0f + bob * 0.5f}, 3.0f, 1.0f, rune);
     });
 }
 
 // Cultists: a hooded red robe, a face lost in shadow but for two sparks.
 Image make_cultist() {
-    return sheet([](Painter& paint, float bob, float step) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step) {
         const Color robe(0.6f, 0.1f, 0.16f);
         const Color trim(0.95f, 0.75f, 0.3f);
         paint.glow({24.0f, 26.0f + bob}, 22, Color(1.0f, 0.2f, 0.3f, 0.2f));
@@ -143,7 +121,7 @@ Image make_cultist() {
         paint.polygon({{14.0f, 20.0f + bob}, {24.0f, 2.0f + bob}, {34.0f, 20.0f + bob}}, robe.lerp(Color::BLACK, 0.15));
         paint.ellipse({24.0f, 15.0f + bob}, {5.5f, 5.0f}, Color(0.05f, 0.02f, 0.04f));
         paint.shade(Rect2(11, 2, 26, 40), 0.3f);
-        eyes(paint, {24.0f, 15.0f + bob}, 2.2f, 0.9f, Color(1.0f, 0.35f, 0.2f));
+        enemy_eyes(paint, {24.0f, 15.0f + bob}, 2.2f, 0.9f, Color(1.0f, 0.35f, 0.2f));
     });
 }
 

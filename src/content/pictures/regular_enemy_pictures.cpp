@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/pictures/enemy_sheet.hpp"
 #include "content/pictures/painter.hpp"
 #include "content/pictures/pictures.hpp"
 #include "engine/core/math.hpp"
@@ -10,31 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr int FRAME = 48;
-constexpr int FRAMES = 4;
-
-// A walking sheet: four frames, each drawn by `draw(paint, bob, step, frame)` in its own cell.
-template <typename Draw>
-Image sheet(Draw&& draw, float shadow_width = 12.0f) {
-    Image image(FRAME * FRAMES, FRAME);
-    Painter paint(image);
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        paint.set_origin({static_cast<float>(frame * FRAME), 0.0f});
-        const float bob = static_cast<float>(std::sin(frame * PI / 2.0)) * 1.5f;
-        const float step = frame % 2 == 0 ? 0.0f : (frame == 1 ? 2.5f : -2.5f);
-        paint.ellipse({24.0f, 44.0f}, {shadow_width, 3.0f}, Color(0, 0, 0, 0.35f));
-        draw(paint, bob, step, frame);
-    }
-    return image;
-}
-
-void eyes(Painter& paint, Vec2 centre, float apart, float radius, const Color& glow) {
-    for (float side : {-1.0f, 1.0f}) {
-        Vec2 eye{centre.x + side * apart, centre.y};
-        paint.glow(eye, radius * 3.0f, glow.with_alpha(0.6f));
-        paint.circle(eye, radius, glow.lerp(Color::WHITE, 0.5));
-    }
-}
 
 // Two legs, a torso and two arms: the walkers on two feet share this frame.
 void biped(Painter& paint, float bob, float step, const Color& skin, const Color& cloth, const Color& feet,
@@ -88,7 +64,7 @@ float flap_of(int frame) { return static_cast<float>(std::cos(frame * PI / 2.0))
 // Floor 1.
 
 Image make_bloodsilk() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color body(0.6f, 0.05f, 0.1f);
         const Color leg(0.35f, 0.03f, 0.06f);
         for (int i = 0; i < 4; ++i) {
@@ -104,12 +80,12 @@ Image make_bloodsilk() {
                       Color(1.0f, 0.75f, 0.2f));
         paint.circle({24.0f, 24.0f + bob}, 5.5f, body.lerp(Color::BLACK, 0.2));
         paint.shade(Rect2(10, 16, 28, 26), 0.3f);
-        eyes(paint, {24.0f, 23.0f + bob}, 2.2f, 0.9f, Color(1.0f, 0.3f, 0.3f));
+        enemy_eyes(paint, {24.0f, 23.0f + bob}, 2.2f, 0.9f, Color(1.0f, 0.3f, 0.3f));
     });
 }
 
 Image make_fungal_monster() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color stalk(0.92f, 0.86f, 0.72f);
         const Color cap(0.72f, 0.22f, 0.16f);
         paint.glow({24.0f, 22.0f}, 22, Color(0.8f, 1.0f, 0.4f, 0.12f));
@@ -132,7 +108,7 @@ Image make_fungal_monster() {
 }
 
 Image make_scorpion() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color shell(0.85f, 0.55f, 0.2f);
         const Color dark(0.55f, 0.32f, 0.1f);
         for (int i = 0; i < 3; ++i) {
@@ -154,14 +130,14 @@ Image make_scorpion() {
                           dark);
         }
         paint.shade(Rect2(8, 12, 32, 32), 0.3f);
-        eyes(paint, {24.0f, 32.0f + bob * 0.3f}, 2.0f, 0.8f, Color(0.1f, 0.1f, 0.1f));
+        enemy_eyes(paint, {24.0f, 32.0f + bob * 0.3f}, 2.0f, 0.8f, Color(0.1f, 0.1f, 0.1f));
     }, 14.0f);
 }
 
 // Floor 2.
 
 Image make_goblin_boar_rider() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color hide(0.45f, 0.3f, 0.2f);
         const Color goblin(0.45f, 0.7f, 0.25f);
         for (float x : {14.0f, 20.0f, 28.0f, 34.0f}) {
@@ -181,12 +157,12 @@ Image make_goblin_boar_rider() {
         paint.capsule({28.0f, 19.0f + bob}, {36.0f, 8.0f + bob}, 1.2f, Color(0.6f, 0.5f, 0.4f));
         paint.polygon({{35.0f, 6.0f + bob}, {38.0f, 4.0f + bob}, {37.0f, 9.0f + bob}}, Color(0.8f, 0.8f, 0.85f));
         paint.shade(Rect2(8, 4, 36, 40), 0.3f);
-        eyes(paint, {24.0f, 12.0f + bob}, 2.0f, 0.8f, Color(1.0f, 0.9f, 0.2f));
+        enemy_eyes(paint, {24.0f, 12.0f + bob}, 2.0f, 0.8f, Color(1.0f, 0.9f, 0.2f));
     }, 15.0f);
 }
 
 Image make_pumpkin() {
-    return sheet([](Painter& paint, float bob, float, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float, int frame) {
         const float hop = -std::abs(static_cast<float>(std::sin(frame * PI / 2.0))) * 4.0f;
         const Color skin(0.95f, 0.5f, 0.1f);
         const Color rib(0.75f, 0.35f, 0.05f);
@@ -208,7 +184,7 @@ Image make_pumpkin() {
 }
 
 Image make_fishfolk_shaman() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color scales(0.25f, 0.6f, 0.6f);
         const Color cloth(0.2f, 0.3f, 0.55f);
         robe(paint, bob, step, cloth, Color(0.9f, 0.85f, 0.5f));
@@ -221,12 +197,12 @@ Image make_fishfolk_shaman() {
         }
         paint.ellipse({24.0f, 18.0f + bob}, {3.0f, 1.2f}, Color(0.1f, 0.2f, 0.25f));
         paint.shade(Rect2(10, 1, 30, 42), 0.3f);
-        eyes(paint, {24.0f, 13.0f + bob}, 3.0f, 1.3f, Color(1.0f, 0.9f, 0.3f));
+        enemy_eyes(paint, {24.0f, 13.0f + bob}, 3.0f, 1.3f, Color(1.0f, 0.9f, 0.3f));
     });
 }
 
 Image make_fox() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color fur(0.95f, 0.5f, 0.15f);
         const Color dark(0.35f, 0.18f, 0.08f);
         for (float x : {15.0f, 20.0f, 28.0f, 33.0f}) {
@@ -250,7 +226,7 @@ Image make_fox() {
 // Floor 3.
 
 Image make_bubblemancer() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color cloth(0.15f, 0.55f, 0.6f);
         const Color skin(0.85f, 0.75f, 0.65f);
         robe(paint, bob, step, cloth, Color(0.8f, 0.95f, 1.0f));
@@ -263,12 +239,12 @@ Image make_bubblemancer() {
             paint.circle(at + Vec2{-1.0f, -1.0f}, 0.7f, Color::WHITE);
         }
         paint.shade(Rect2(10, 0, 28, 42), 0.3f);
-        eyes(paint, {24.0f, 14.0f + bob}, 2.3f, 0.8f, Color(0.2f, 0.6f, 1.0f));
+        enemy_eyes(paint, {24.0f, 14.0f + bob}, 2.3f, 0.8f, Color(0.2f, 0.6f, 1.0f));
     });
 }
 
 Image make_elven_wizardess() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color cloth(0.55f, 0.3f, 0.8f);
         const Color skin(0.95f, 0.85f, 0.78f);
         const Color hair(0.95f, 0.92f, 0.7f);
@@ -281,12 +257,12 @@ Image make_elven_wizardess() {
         }
         paint.ellipse({24.0f, 9.5f + bob}, {6.0f, 2.5f}, hair);
         paint.shade(Rect2(10, 6, 30, 36), 0.25f);
-        eyes(paint, {24.0f, 14.0f + bob}, 2.2f, 0.8f, Color(0.4f, 0.9f, 0.6f));
+        enemy_eyes(paint, {24.0f, 14.0f + bob}, 2.2f, 0.8f, Color(0.4f, 0.9f, 0.6f));
     });
 }
 
 Image make_faerie_dragon() {
-    return sheet([](Painter& paint, float bob, float, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float, int frame) {
         const float flap = flap_of(frame);
         const Color scales(0.6f, 0.4f, 0.95f);
         paint.glow({24.0f, 22.0f}, 22, Color(1.0f, 0.6f, 1.0f, 0.2f));
@@ -305,7 +281,7 @@ Image make_faerie_dragon() {
 }
 
 Image make_orc_hunter() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color skin(0.35f, 0.6f, 0.3f);
         const Color leather(0.5f, 0.35f, 0.2f);
         biped(paint, bob, step, skin, leather, Color(0.3f, 0.2f, 0.12f), 18.0f);
@@ -319,12 +295,12 @@ Image make_orc_hunter() {
         for (int i = 0; i < 8; ++i) paint.capsule(bow[i], bow[i + 1], 1.3f, Color(0.55f, 0.35f, 0.15f));
         paint.capsule(bow.front(), bow.back(), 0.5f, Color(0.9f, 0.9f, 0.85f));
         paint.shade(Rect2(2, 6, 40, 38), 0.3f);
-        eyes(paint, {24.0f, 12.0f + bob}, 2.6f, 0.9f, Color(1.0f, 0.35f, 0.2f));
+        enemy_eyes(paint, {24.0f, 12.0f + bob}, 2.6f, 0.9f, Color(1.0f, 0.35f, 0.2f));
     });
 }
 
 Image make_inkbender() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color ink(0.2f, 0.15f, 0.4f);
         const Color shine(0.45f, 0.35f, 0.75f);
         paint.glow({24.0f, 26.0f}, 20, Color(0.4f, 0.2f, 0.8f, 0.18f));
@@ -338,14 +314,14 @@ Image make_inkbender() {
         paint.circle({37.0f, 38.0f}, 1.8f, ink.with_alpha(0.8f));
         paint.circle({10.0f, 40.0f}, 1.3f, ink.with_alpha(0.7f));
         paint.shade(Rect2(10, 8, 28, 36), 0.25f);
-        eyes(paint, {24.0f, 22.0f + bob}, 4.0f, 1.5f, Color(1.0f, 0.85f, 0.3f));
+        enemy_eyes(paint, {24.0f, 22.0f + bob}, 4.0f, 1.5f, Color(1.0f, 0.85f, 0.3f));
     });
 }
 
 // Floor 4.
 
 Image make_dwarf_zombie() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color skin(0.55f, 0.65f, 0.5f);
         const Color armour(0.45f, 0.42f, 0.4f);
         paint.capsule({19.0f + step, 35.0f}, {18.0f + step, 42.0f}, 3.2f, Color(0.3f, 0.22f, 0.18f));
@@ -359,12 +335,12 @@ Image make_dwarf_zombie() {
         paint.polygon({{16.0f, 16.0f + bob}, {24.0f, 8.0f + bob}, {32.0f, 16.0f + bob}}, armour.lerp(Color::WHITE, 0.2));
         horns(paint, {24.0f, 14.0f + bob}, 8.0f, 9.0f, Color(0.9f, 0.88f, 0.8f));
         paint.shade(Rect2(6, 6, 36, 38), 0.3f);
-        eyes(paint, {24.0f, 17.0f + bob}, 2.6f, 0.9f, Color(0.6f, 1.0f, 0.3f));
+        enemy_eyes(paint, {24.0f, 17.0f + bob}, 2.6f, 0.9f, Color(0.6f, 1.0f, 0.3f));
     }, 13.0f);
 }
 
 Image make_goblin_shaman() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color skin(0.45f, 0.7f, 0.25f);
         const Color cloth(0.45f, 0.3f, 0.2f);
         robe(paint, bob + 3.0f, step, cloth, Color(0.85f, 0.3f, 0.2f));
@@ -378,12 +354,12 @@ Image make_goblin_shaman() {
             paint.capsule({24.0f + (i - 1) * 3.0f, 11.0f + bob}, {24.0f + (i - 1) * 6.0f, 2.0f + bob}, 1.4f, feathers[i]);
         }
         paint.shade(Rect2(10, 2, 30, 40), 0.3f);
-        eyes(paint, {24.0f, 17.0f + bob}, 2.3f, 0.9f, Color(1.0f, 0.9f, 0.2f));
+        enemy_eyes(paint, {24.0f, 17.0f + bob}, 2.3f, 0.9f, Color(1.0f, 0.9f, 0.2f));
     });
 }
 
 Image make_ghoul() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color skin(0.72f, 0.74f, 0.7f);
         const Color rags(0.3f, 0.28f, 0.3f);
         paint.capsule({20.0f + step, 33.0f}, {18.0f + step, 42.0f}, 1.8f, skin.lerp(Color::BLACK, 0.3));
@@ -398,12 +374,12 @@ Image make_ghoul() {
         paint.circle({29.0f, 17.0f + bob}, 6.0f, skin);
         paint.ellipse({30.0f, 21.0f + bob}, {3.0f, 1.5f}, Color(0.25f, 0.05f, 0.05f));
         paint.shade(Rect2(8, 10, 32, 34), 0.3f);
-        eyes(paint, {29.0f, 16.0f + bob}, 2.3f, 1.0f, Color(1.0f, 0.95f, 0.5f));
+        enemy_eyes(paint, {29.0f, 16.0f + bob}, 2.3f, 1.0f, Color(1.0f, 0.95f, 0.5f));
     });
 }
 
 Image make_imp() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color skin(0.85f, 0.2f, 0.15f);
         bat_wings(paint, flap_of(frame), Color(0.45f, 0.1f, 0.1f, 0.95f), 22.0f + bob);
         paint.capsule({28.0f, 34.0f + bob}, {38.0f, 38.0f - step}, 1.0f, skin);
@@ -414,14 +390,14 @@ Image make_imp() {
         paint.circle({24.0f, 18.0f + bob}, 6.0f, skin);
         horns(paint, {24.0f, 16.0f + bob}, 4.0f, 9.0f, Color(0.95f, 0.9f, 0.7f));
         paint.shade(Rect2(2, 6, 44, 36), 0.3f);
-        eyes(paint, {24.0f, 18.0f + bob}, 2.3f, 0.9f, Color(1.0f, 0.9f, 0.2f));
+        enemy_eyes(paint, {24.0f, 18.0f + bob}, 2.3f, 0.9f, Color(1.0f, 0.9f, 0.2f));
     }, 9.0f);
 }
 
 // Floor 5.
 
 Image make_lizardfolk_warrior() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color scales(0.3f, 0.6f, 0.35f);
         const Color belly(0.85f, 0.8f, 0.5f);
         paint.capsule({16.0f, 34.0f}, {6.0f, 40.0f + step * 0.4f}, 2.5f, scales);
@@ -433,12 +409,12 @@ Image make_lizardfolk_warrior() {
         paint.ellipse({11.0f, 28.0f + bob}, {5.0f, 7.0f}, Color(0.55f, 0.35f, 0.2f));
         paint.ring({11.0f, 28.0f + bob}, 5.0f, 1.0f, Color(0.85f, 0.75f, 0.4f));
         paint.shade(Rect2(4, 0, 40, 44), 0.3f);
-        eyes(paint, {25.0f, 13.0f + bob}, 3.0f, 0.9f, Color(1.0f, 0.7f, 0.1f));
+        enemy_eyes(paint, {25.0f, 13.0f + bob}, 3.0f, 0.9f, Color(1.0f, 0.7f, 0.1f));
     });
 }
 
 Image make_ratfolk_rogue() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color fur(0.55f, 0.52f, 0.5f);
         const Color cloak(0.2f, 0.2f, 0.25f);
         paint.capsule({17.0f, 36.0f}, {8.0f, 41.0f - step * 0.5f}, 1.0f, Color(0.9f, 0.7f, 0.7f));
@@ -452,12 +428,12 @@ Image make_ratfolk_rogue() {
         paint.polygon({{27.0f, 15.0f + bob}, {34.0f, 18.0f + bob}, {27.0f, 19.0f + bob}}, fur);
         paint.circle({34.0f, 18.0f + bob}, 1.0f, Color(0.9f, 0.6f, 0.6f));
         paint.shade(Rect2(6, 4, 36, 40), 0.3f);
-        eyes(paint, {25.0f, 15.0f + bob}, 2.0f, 0.8f, Color(1.0f, 0.25f, 0.2f));
+        enemy_eyes(paint, {25.0f, 15.0f + bob}, 2.0f, 0.8f, Color(1.0f, 0.25f, 0.2f));
     });
 }
 
 Image make_spider() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color body(0.24f, 0.2f, 0.28f);
         const Color mark(0.7f, 0.3f, 0.9f);
         paint.glow({24.0f, 30.0f}, 22, mark.with_alpha(0.2f));
@@ -480,7 +456,7 @@ Image make_spider() {
 }
 
 Image make_winged_kobold() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color scales(0.85f, 0.45f, 0.2f);
         bat_wings(paint, flap_of(frame), Color(0.9f, 0.7f, 0.3f, 0.9f), 20.0f + bob);
         paint.capsule({26.0f, 33.0f + bob}, {36.0f, 39.0f - step}, 1.6f, scales);
@@ -489,12 +465,12 @@ Image make_winged_kobold() {
         paint.polygon({{29.0f, 14.0f + bob}, {35.0f, 16.0f + bob}, {29.0f, 18.0f + bob}}, scales);
         horns(paint, {24.0f, 13.0f + bob}, 3.0f, 7.0f, Color(0.95f, 0.9f, 0.75f));
         paint.shade(Rect2(2, 4, 44, 40), 0.3f);
-        eyes(paint, {25.0f, 14.0f + bob}, 2.2f, 0.9f, Color(1.0f, 1.0f, 0.4f));
+        enemy_eyes(paint, {25.0f, 14.0f + bob}, 2.2f, 0.9f, Color(1.0f, 1.0f, 0.4f));
     });
 }
 
 Image make_orc_warlock() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color skin(0.35f, 0.55f, 0.3f);
         const Color cloth(0.2f, 0.12f, 0.25f);
         const Color flame(0.4f, 1.0f, 0.4f);
@@ -509,14 +485,14 @@ Image make_orc_warlock() {
         paint.polygon({{34.0f, 31.0f + bob}, {36.0f, 24.0f + bob - lick}, {38.0f, 27.0f + bob}, {40.0f, 22.0f + bob + lick}, {40.0f, 31.0f + bob}},
                       flame);
         paint.shade(Rect2(10, 3, 32, 40), 0.3f);
-        eyes(paint, {24.0f, 13.0f + bob}, 2.6f, 0.9f, flame);
+        enemy_eyes(paint, {24.0f, 13.0f + bob}, 2.6f, 0.9f, flame);
     });
 }
 
 // Floor 6.
 
 Image make_demon() {
-    return sheet([](Painter& paint, float bob, float step, int) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int) {
         const Color skin(0.7f, 0.1f, 0.1f);
         const Color dark(0.3f, 0.05f, 0.05f);
         paint.glow({24.0f, 26.0f}, 24, Color(1.0f, 0.3f, 0.1f, 0.2f));
@@ -529,12 +505,12 @@ Image make_demon() {
         horns(paint, {24.0f, 11.0f + bob}, 5.0f, 13.0f, Color(0.2f, 0.15f, 0.12f));
         paint.capsule({19.0f, 24.0f + bob}, {29.0f, 24.0f + bob}, 0.8f, dark);
         paint.shade(Rect2(4, 0, 40, 44), 0.35f);
-        eyes(paint, {24.0f, 13.0f + bob}, 2.5f, 1.0f, Color(1.0f, 0.8f, 0.1f));
+        enemy_eyes(paint, {24.0f, 13.0f + bob}, 2.5f, 1.0f, Color(1.0f, 0.8f, 0.1f));
     }, 14.0f);
 }
 
 Image make_warlock() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color cloth(0.08f, 0.06f, 0.1f);
         const Color eldritch(0.75f, 0.35f, 1.0f);
         paint.glow({24.0f, 24.0f + bob}, 24, eldritch.with_alpha(0.25f));
@@ -548,12 +524,12 @@ Image make_warlock() {
             paint.glow(Vec2{24.0f, 30.0f + bob} + Vec2::from_angle(a) * 14.0f, 4.0f, eldritch.with_alpha(0.9f));
         }
         paint.shade(Rect2(10, 1, 28, 42), 0.3f);
-        eyes(paint, {24.0f, 14.5f + bob}, 2.0f, 0.6f, eldritch);
+        enemy_eyes(paint, {24.0f, 14.5f + bob}, 2.0f, 0.6f, eldritch);
     });
 }
 
 Image make_gargoyle() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color stone(0.5f, 0.52f, 0.55f);
         const Color dark(0.32f, 0.33f, 0.36f);
         bat_wings(paint, flap_of(frame) * 0.5f, dark, 20.0f + bob * 0.5f);
@@ -565,12 +541,12 @@ Image make_gargoyle() {
         paint.ellipse({24.0f, 19.0f + bob * 0.5f}, {4.0f, 1.5f}, dark);
         paint.capsule({18.0f, 26.0f + bob * 0.5f}, {22.0f, 30.0f + bob * 0.5f}, 0.6f, dark);
         paint.shade(Rect2(2, 4, 44, 40), 0.35f);
-        eyes(paint, {24.0f, 14.0f + bob * 0.5f}, 2.6f, 1.0f, Color(1.0f, 0.45f, 0.15f));
+        enemy_eyes(paint, {24.0f, 14.0f + bob * 0.5f}, 2.6f, 1.0f, Color(1.0f, 0.45f, 0.15f));
     }, 14.0f);
 }
 
 Image make_succubus() {
-    return sheet([](Painter& paint, float bob, float step, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float step, int frame) {
         const Color skin(0.75f, 0.45f, 0.8f);
         const Color hair(0.15f, 0.05f, 0.2f);
         bat_wings(paint, flap_of(frame) * 0.7f, Color(0.35f, 0.08f, 0.35f, 0.95f), 21.0f + bob);
@@ -583,12 +559,12 @@ Image make_succubus() {
         paint.capsule({26.0f, 34.0f + bob}, {36.0f, 40.0f - step}, 0.9f, skin);
         paint.polygon({{35.0f, 38.0f - step}, {39.0f, 40.0f - step}, {35.0f, 42.0f - step}}, skin);
         paint.shade(Rect2(4, 4, 40, 40), 0.25f);
-        eyes(paint, {24.0f, 15.0f + bob}, 2.2f, 0.8f, Color(1.0f, 0.4f, 0.8f));
+        enemy_eyes(paint, {24.0f, 15.0f + bob}, 2.2f, 0.8f, Color(1.0f, 0.4f, 0.8f));
     });
 }
 
 Image make_fire_elemental() {
-    return sheet([](Painter& paint, float bob, float, int frame) {
+    return enemy_walk_sheet([](Painter& paint, float bob, float, int frame) {
         const Color outer(1.0f, 0.35f, 0.05f);
         const Color middle(1.0f, 0.65f, 0.1f);
         const Color core(1.0f, 0.95f, 0.6f);
@@ -601,7 +577,7 @@ Image make_fire_elemental() {
                        {33.0f, 26.0f + bob}, {32.0f, 40.0f}},
                       middle);
         paint.ellipse({24.0f, 33.0f + bob}, {5.0f, 6.0f}, core);
-        eyes(paint, {24.0f, 24.0f + bob}, 3.0f, 1.2f, Color(1.0f, 1.0f, 0.8f));
+        enemy_eyes(paint, {24.0f, 24.0f + bob}, 3.0f, 1.2f, Color(1.0f, 1.0f, 0.8f));
     });
 }
 
