@@ -11,7 +11,6 @@
 namespace qv {
 namespace {
 
-
 // Two legs, a torso and two arms: the walkers on two feet share this frame.
 void biped(Painter& paint, float bob, float step, const Color& skin, const Color& cloth, const Color& feet,
            float shoulders = 16.0f) {
