@@ -81,6 +81,7 @@ std::vector<std::unique_ptr<Enemy>> Enemies::get_random_enemies() {
         assert(enemy && "a roster kind without a scene");
         if (!enemy) continue;
         if (chosen.max_hit_points) enemy->max_hit_points = *chosen.max_hit_points;
+        enemy->definition = chosen.loader;
         enemies.push_back(std::move(enemy));
     }
     return enemies;

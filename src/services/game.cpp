@@ -122,6 +122,7 @@ void Game::set_new_players_accepted(bool accepted) {
 
 bool Game::persist_state(bool save_seed) {
     if (save_seed) state.run_seed = static_cast<int64_t>(random_gen.get_state());
+    state_persisted.emit(save_seed);
     // Play time never goes backwards, whatever the clock reading in the record, and never wraps.
     int64_t now = now_msec();
     state.time_msec = saturating_add(state.time_msec, std::max<int64_t>(now - state.last_ticks_msec, 0), 0,

@@ -85,6 +85,8 @@ public:
     bool is_full_fps = true;
     // A save that did not reach the disk; the player is told.
     Signal<SaveFailure> save_failed;
+    // Every save asked for, with whether the generator's state went with it.
+    Signal<bool> state_persisted;
 
     // The app's store pages, opened on phones only.
     std::string android_store_url = "https://play.google.com/store/apps/details?id=com.quelvaris.game";

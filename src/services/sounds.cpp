@@ -43,6 +43,12 @@ void Sounds::play_explosion(AudioPlayer& player, double volume_offset_db, double
     play_on(player, SoundRole::explosion, -22.0 + volume_offset_db, pitch);
 }
 
+void Sounds::play_explosion() { play_own(SoundRole::explosion, -22.0, 0.4 + global_rng().randf()); }
+
+void Sounds::play_jar_break() { play_own(SoundRole::jar_break, -14.0, 0.9 + global_rng().randf() * 0.2); }
+
+void Sounds::play_crate_break() { play_own(SoundRole::crate_break, -14.0, 0.9 + global_rng().randf() * 0.2); }
+
 void Sounds::play_interaction() { play_own(SoundRole::interaction, -22.0, 1.0); }
 
 void Sounds::play_error() { play_own(SoundRole::error, -22.0, 0.7); }

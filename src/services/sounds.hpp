@@ -23,6 +23,10 @@ public:
     void play_basic_projectile(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
     void play_explosion(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
 
+    // On the service's own player, with no volume change.
+    void play_explosion();
+    void play_jar_break();
+    void play_crate_break();
     void play_interaction();
     void play_error();
     void play_death();

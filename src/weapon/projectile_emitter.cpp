@@ -1,5 +1,7 @@
 #include "weapon/projectile_emitter.hpp"
 
+#include "battlefield/battlefield.hpp"
+
 #include "engine/core/clock.hpp"
 #include "services/event_bus.hpp"
 #include "services/services.hpp"
@@ -108,6 +110,11 @@ void ProjectileEmitter::_display_projectile(std::unique_ptr<Projectile> projecti
     projectile->impact.connect(this, &ProjectileEmitter::_on_projectile_impacted);
     Handoff<Node2D> handoff(std::move(projectile));
     event_bus().create_projectile.emit(handoff);
+}
+
+Vec2 ProjectileEmitter::_get_random_position(bool allow_player_pos) {
+    auto* battlefield = dynamic_cast<Battlefield*>(find_ancestor("Battlefield"));
+    return battlefield ? battlefield->get_random_position(allow_player_pos) : Vec2{};
 }
 
 }  // namespace qv

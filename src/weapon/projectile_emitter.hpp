@@ -45,6 +45,8 @@ protected:
     virtual void _stop_shooting() {}
     void _trigger_impacts(Node2D* target, bool missed, Vec2 location, bool hidden);
     bool _can_be_hidden();
+    // A free point of the arena (the origin outside one).
+    Vec2 _get_random_position(bool allow_player_pos = true);
     virtual double _get_real_projectiles_per_second();
     virtual double _get_real_max_distance();
     virtual void _play_shoot_sound() {}

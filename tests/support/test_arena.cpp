@@ -10,12 +10,10 @@
 
 namespace qv::test {
 
-TestArena::TestArena(Rect2 inner) {
-    auto layer = make_node<Node2D>();
-    layer->set_name("Projectiles");
-    projectiles_ = add_child(std::move(layer));
+TestArena::TestArena(Rect2 inner) : Battlefield(Start::bare) {
+    arena_borders = inner;
+    spawn_area = inner;
     effects_ = add_child(make_node<Node2D>("Effects"));
-    entities_ = add_child(make_node<Node2D>("Entities"));
     constexpr float T = 20.0f;
     add_wall(Rect2(inner.position.x - T, inner.position.y - T, inner.size.x + 2 * T, T));
     add_wall(Rect2(inner.position.x - T, inner.end().y, inner.size.x + 2 * T, T));
@@ -33,19 +31,14 @@ StaticBody* TestArena::add_wall(const Rect2& rect) {
 }
 
 void TestArena::enter_tree() {
-    Battlefield::enter_tree();
-    event_bus().create_projectile.connect(this, [this](Handoff<Node2D>& handoff) {
-        if (auto shot = handoff.take()) projectiles_->add_child_deferred(std::move(shot));
-    });
+    // Effects gather in one layer here, ahead of the battlefield's own two.
     event_bus().create_effect.connect(this, [this](Handoff<Node2D>& handoff, Vec2 position, bool, bool) {
         if (auto effect = handoff.take()) {
             effect->set_position(position);
             effects_->add_child_deferred(std::move(effect));
         }
     });
-    event_bus().add_follow_assist.connect(this, [this](Handoff<BaseFollowAssist>& handoff) {
-        if (auto assist = handoff.take()) entities_->add_child_deferred(std::move(assist));
-    });
+    Battlefield::enter_tree();
 }
 
 TestEnemy::TestEnemy(float radius) {

@@ -173,6 +173,33 @@ SoundRecipe dash() {
     return {{air, swish}};
 }
 
+// A bright clay crack and a scatter of ringing shards.
+SoundRecipe jar_break() {
+    SynthLayer crack = filtered(layer(Waveform::noise, 6000.0, 2500.0, 0.12, {0.001, 0.04, 0.0, 0.04}, 0.9),
+                                FilterType::bandpass, 3500.0, 1800.0, 1.2);
+    crack.seed = 31;
+    SynthLayer ring = starting_at(layer(Waveform::triangle, 1900.0, 1700.0, 0.18, {0.001, 0.06, 0.0, 0.08}, 0.35), 0.02);
+    SynthLayer shards = starting_at(filtered(layer(Waveform::noise, 9000.0, 9000.0, 0.2, {0.005, 0.08, 0.0, 0.08}, 0.4),
+                                             FilterType::highpass, 4000.0, 4000.0),
+                                    0.05);
+    shards.seed = 37;
+    return {{crack, ring, shards}};
+}
+
+// Splintering wood: a dull knock under a dry crackle.
+SoundRecipe crate_break() {
+    SynthLayer knock = layer(Waveform::sine, 180.0, 70.0, 0.16, {0.001, 0.07, 0.0, 0.05}, 0.9);
+    knock.sweep_curve = 0.5;
+    SynthLayer splinter = filtered(layer(Waveform::noise, 3000.0, 900.0, 0.28, {0.002, 0.1, 0.0, 0.1}, 0.8),
+                                   FilterType::bandpass, 1400.0, 600.0, 1.0);
+    splinter.seed = 41;
+    SynthLayer crackle = starting_at(filtered(layer(Waveform::noise, 5000.0, 5000.0, 0.15, {0.001, 0.05, 0.0, 0.06}, 0.3),
+                                              FilterType::highpass, 2500.0, 2500.0),
+                                     0.06);
+    crackle.seed = 43;
+    return {{knock, splinter, crackle}};
+}
+
 }  // namespace
 
 SoundRecipe sound_recipe(SoundRole role) {
@@ -187,6 +214,8 @@ SoundRecipe sound_recipe(SoundRole role) {
         case SoundRole::interaction: return interaction();
         case SoundRole::error: return error();
         case SoundRole::dash: return dash();
+        case SoundRole::jar_break: return jar_break();
+        case SoundRole::crate_break: return crate_break();
     }
     return {};
 }

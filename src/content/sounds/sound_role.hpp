@@ -14,6 +14,8 @@ enum class SoundRole {
     interaction,
     error,
     dash,
+    jar_break,
+    crate_break,
 };
 
 }  // namespace qv

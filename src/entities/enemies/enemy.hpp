@@ -88,6 +88,8 @@ public:
     int max_hit_points = 600;
     bool animate_when_idle = false;
     bool accept_obstacles = true;
+    // The scene path the enemy was made from, when it was; a spectral double is made from it.
+    std::string definition;
 
     // A frozen preview in a boss-rush choice: walks in place facing right, runs no step.
     bool is_preview = false;

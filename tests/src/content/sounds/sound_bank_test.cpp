@@ -42,6 +42,8 @@ TEST(SoundBank, EveryRoleIsAFinishedSound) {
         {SoundRole::interaction, "interaction", 0.03, 0.2, false},
         {SoundRole::error, "error", 0.15, 0.5, false},
         {SoundRole::dash, "dash", 0.1, 0.4, false},
+        {SoundRole::jar_break, "jar break", 0.1, 0.5, false},
+        {SoundRole::crate_break, "crate break", 0.1, 0.5, false},
     };
     SoundBank bank;
     for (const Case& c : cases) {

@@ -259,6 +259,8 @@ TEST_F(EnemyPatternsTest, SummonsComeOnlyInTheNormalModeAndNeverFromASpectralSum
     ASSERT_EQ(harness.arena().enemies.size(), listed + 1);
     Enemy* summoned = harness.arena().enemies.back().get();
     ASSERT_NE(summoned, nullptr);
+    EXPECT_FALSE(summoned->is_inside_tree()) << "listed at once, behind its warning circle";
+    harness.step(0.85);
     EXPECT_TRUE(summoned->is_inside_tree());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+namespace qv {
+
+// What a room asks of the music; the music service answers through the hook it sets.
+enum class RoomMusic { dungeon, boss, final_boss, fade_out };
+
+using RoomMusicHook = std::function<void(RoomMusic)>;
+
+// The hook stays until replaced; none set means silence.
+void set_room_music_hook(RoomMusicHook hook);
+void play_room_music(RoomMusic music);
+
+}  // namespace qv
