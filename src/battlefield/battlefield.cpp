@@ -217,6 +217,7 @@ void Battlefield::connect_hub() {
     hub.player_hurted.connect(this, &Battlefield::_player_hurted);
     hub.enable_glitch.connect(this, &Battlefield::_enable_glitch);
     hub.shake_screen.connect(this, &Battlefield::_shake_screen);
+    hub.anim_open_door.connect(this, &Battlefield::_anim_open_door);
     alterning_items_timer_->timeout.connect(this, &Battlefield::_on_alterning_items_timer_timeout);
 }
 
