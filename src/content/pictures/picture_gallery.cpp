@@ -17,6 +17,7 @@
 #include "engine/render/spectral_material.hpp"
 #include "content/pictures/enemy_gallery.hpp"
 #include "content/pictures/regular_enemy_gallery.hpp"
+#include "content/pictures/room_gallery.hpp"
 #include "engine/resources/asset_registry.hpp"
 
 namespace qv {
@@ -131,6 +132,7 @@ void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(PictureGallery::SCENE_PATH), [] { return make_node<PictureGallery>(); });
     assets.add_scene(std::string(EnemyGallery::SCENE_PATH), [] { return make_node<EnemyGallery>(); });
     assets.add_scene(std::string(RegularEnemyGallery::SCENE_PATH), [] { return make_node<RegularEnemyGallery>(); });
+    assets.add_scene(std::string(RoomGallery::SCENE_PATH), [] { return make_node<RoomGallery>(); });
 }
 
 }  // namespace qv

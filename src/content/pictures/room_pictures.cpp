@@ -360,8 +360,9 @@ std::vector<SignRow> sign_rows() {
              p.capsule({20.0f, 25.0f}, {20.0f, 31.0f}, 1.5f, WOOD);
          }},
         {"crypt", purple, [=](Painter& p) {
-             p.polygon(arch(7.0f, 10.0f, 30.0f), Color(0.5f, 0.5f, 0.58f));
-             p.capsule({20.0f + 0.0f, 16.0f}, {20.0f, 25.0f}, 1.0f, INK);
+             p.circle({20.0f, 16.0f}, 7.0f, Color(0.62f, 0.62f, 0.7f));
+             p.rounded_rect(Rect2(13.0f, 16.0f, 14.0f, 13.0f), 1.0f, Color(0.62f, 0.62f, 0.7f));
+             p.capsule({20.0f, 14.0f}, {20.0f, 25.0f}, 1.0f, INK);
              p.capsule({17.0f, 19.0f}, {23.0f, 19.0f}, 1.0f, INK);
          }},
         {"trial", red, [=](Painter& p) {
