@@ -18,11 +18,13 @@
 #include "services/game.hpp"
 #include "services/services.hpp"
 #include "services/sounds.hpp"
+#include "utils/collision_layers.hpp"
 
 namespace qv {
 namespace {
 
 constexpr const char* READ_SIGN_KEY = "SIGN_FLOOR_1_MSG";
+const uint32_t ROCKS_LAYERS = layer_bit(CollisionLayers::WALLS) | layer_bit(CollisionLayers::DESTROYABLES);
 
 bool granted(const std::string_view key) {
     const auto& keys = game().state.unlocked_challenge_keys;
@@ -92,6 +94,8 @@ void Door::set_door_protection(DoorProtection protection) {
     heaven_opened_ = granted("CHALLENGE_4");
     hell_opened_ = granted("CHALLENGE_13");
     destroyable_->is_destroyed = protection != DoorProtection::rocks;
+    // Only standing rocks block the way and draw bombs.
+    destroyable_->set_collision_layer(destroyable_->is_destroyed ? 0u : ROCKS_LAYERS);
     update_look();
 }
 
@@ -264,6 +268,9 @@ void Door::_on_final_battle_messages_read() {
     open();
 }
 
-void Door::_on_destroyable_destroyed(Player* /*player*/) { update_look(); }
+void Door::_on_destroyable_destroyed(Player* /*player*/) {
+    destroyable_->set_collision_layer(0);
+    update_look();
+}
 
 }  // namespace qv

@@ -148,10 +148,12 @@ TEST_F(DoorTest, RocksGiveWayToABombAndThePassageThenOpens) {
     Door* door = add_door(RoomType::chest, DoorProtection::rocks);
     EXPECT_EQ(door->get_picture_name(), "rocks_door");
     EXPECT_FALSE(door->destroyable().is_destroyed);
+    EXPECT_NE(door->destroyable().get_collision_layer(), 0u);
     door->interact(*player);
     EXPECT_EQ(last_text(*player), "BLOCKED_DOOR");
     door->destroyable().destroy(player, true);
     EXPECT_EQ(door->get_picture_name(), "no_door");
+    EXPECT_EQ(door->destroyable().get_collision_layer(), 0u);
     EXPECT_FALSE(door->is_consumed());
     door->interact(*player);
     EXPECT_TRUE(door->is_consumed());
@@ -159,6 +161,7 @@ TEST_F(DoorTest, RocksGiveWayToABombAndThePassageThenOpens) {
     // Only rocks can be bombed.
     Door* plain = add_door(RoomType::item, DoorProtection::key);
     EXPECT_TRUE(plain->destroyable().is_destroyed);
+    EXPECT_EQ(plain->destroyable().get_collision_layer(), 0u);
 }
 
 TEST_F(DoorTest, ATakenDoorMovesTheRunOnOnceAndEveryLaterDoorOfTheRoomIsIgnored) {
