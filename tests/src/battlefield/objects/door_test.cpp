@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/battlefield.hpp"
 #include "battlefield/destroyable.hpp"
 #include "effects/text_effect.hpp"
 #include "engine/i18n/translation_server.hpp"
@@ -164,19 +165,16 @@ TEST_F(DoorTest, RocksGiveWayToABombAndThePassageThenOpens) {
     EXPECT_EQ(plain->destroyable().get_collision_layer(), 0u);
 }
 
-TEST_F(DoorTest, ATakenDoorMovesTheRunOnOnceAndEveryLaterDoorOfTheRoomIsIgnored) {
+TEST_F(DoorTest, EachDoorGivesWayOnceAndAUsedDoorDoesNothingMore) {
     Door* left = add_door(RoomType::shop, DoorProtection::none);
     Door* right = add_door(RoomType::item, DoorProtection::none);
     test::SignalSpy<Door*> opened(event_bus().anim_open_door);
     left->interact(*player);
-    EXPECT_EQ(state().level, 4);
-    EXPECT_EQ(state().room_type, RoomType::shop);
-    right->interact(*player);
     left->interact(*player);
-    event_bus().anim_open_door.emit(nullptr);
-    EXPECT_EQ(opened.count(), 3u);
-    EXPECT_EQ(state().level, 4);
-    EXPECT_EQ(state().room_type, RoomType::shop);
+    right->interact(*player);
+    ASSERT_EQ(opened.count(), 2u);
+    EXPECT_EQ(std::get<0>(opened.calls[0]), left);
+    EXPECT_EQ(std::get<0>(opened.calls[1]), right);
 }
 
 TEST_F(DoorTest, TheHellGateLeadsToLevelFiftyOneFromAnyLevel) {
@@ -197,6 +195,10 @@ TEST_F(DoorTest, TheHellGateLeadsToLevelFiftyOneFromAnyLevel) {
         EXPECT_EQ(gate->get_picture_name(), "hell_stairs");
         gate->allow_interaction();
         gate->interact(*walker);
+        EXPECT_TRUE(gate->is_consumed());
+        EXPECT_EQ(run.level, Door::HELL_GATE_LEVEL);
+        // What the room's hand-off then does with it.
+        fresh.services().game().set_next_level(gate->get_door_type());
         EXPECT_EQ(run.level, 51);
         EXPECT_EQ(run.get_floor_number(), 6);
         EXPECT_EQ(run.get_room_number(), 1);
@@ -349,6 +351,55 @@ TEST_F(DoorTest, EveryTextADoorShowsHasItsEnglishText) {
     }
     for (const auto& row : Challenges::LOCKED_DOORS) keys.emplace_back(row.key);
     for (const std::string& key : keys) EXPECT_FALSE(TranslationServer::instance().text_in("en", key).empty()) << key;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(DoorRoomTest, ARoomPlacesBothDoorsFromTheSaveAndOpensThemWhenItsBattleEnds) {
+    test::PlayerHarness harness;
+    GameState& state = harness.services().game().state;
+    state.level = 1;
+    state.room_type = RoomType::start;
+    state.left_door_type = RoomType::shop;
+    state.left_door_protection = DoorProtection::key;
+    state.right_door_type = RoomType::none;
+    state.right_door_protection = DoorProtection::spikes;
+    PlayerState record;
+    record.set_item_ids({item_id_v<BaseHeroItem>});
+    state.players.push_back(record);
+    auto* room = harness.tree().root().add_child(make_node<Battlefield>());
+    harness.step(0.5);
+    ASSERT_TRUE(room->doors[0].node);
+    ASSERT_TRUE(room->doors[1].node);
+    Door& left = *room->doors[0].node;
+    Door& right = *room->doors[1].node;
+    EXPECT_EQ(left.get_position(), Battlefield::DOOR_POSITIONS[0]);
+    EXPECT_EQ(left.get_door_type(), RoomType::shop);
+    EXPECT_EQ(left.get_door_protection(), DoorProtection::key);
+    EXPECT_EQ(left.get_picture_name(), "locked_door");
+    // No room behind: hidden, unprotected and closed for good.
+    EXPECT_FALSE(right.is_visible());
+    EXPECT_EQ(right.get_door_protection(), DoorProtection::none);
+    EXPECT_TRUE(room->is_battle_finished);
+    EXPECT_TRUE(left.is_interaction_allowed());
+    EXPECT_FALSE(right.is_interaction_allowed());
+
+    // Through the locked door with a key: the next level is the shop, once.
+    state.read_messages = {"SIGN_FLOOR_1_MSG"};
+    state.nb_keys = 1;
+    ASSERT_FALSE(room->players.empty());
+    Player* player = room->players.front().get();
+    ASSERT_NE(player, nullptr);
+    left.interact(*player);
+    EXPECT_EQ(state.nb_keys, 0);
+    EXPECT_EQ(state.level, 2);
+    EXPECT_EQ(state.room_type, RoomType::shop);
+    event_bus().anim_open_door.emit(nullptr);
+    EXPECT_EQ(state.level, 2);
 }
 
 }  // namespace
