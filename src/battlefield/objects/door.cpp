@@ -158,7 +158,8 @@ void Door::update_look() {
     sign_->set_texture(pictures().get(sign_picture_for(door_type_)));
     sign_->set_visible(door_type_ != RoomType::none);
     label_->set_text(label_text());
-    if (!is_label_to_be_visible()) label_->set_visible(false);
+    // Shown from the end of the battle, for as long as the door's rule allows.
+    label_->set_visible(interaction_allowed_ && is_label_to_be_visible());
 
     const GameState& state = game().state;
     const bool heaven = door_protection_ == DoorProtection::heaven_door;

@@ -252,9 +252,9 @@ TEST_F(DoorTest, AHeavenDoorOpenedInTheRoomShowsItsStairsAndLabelWhenSetAgain) {
     EXPECT_EQ(door->get_picture_name(), "heaven_door");
     door->interact(*player);
     EXPECT_EQ(last_text(*player), "BLOCKED_DOOR");
+    EXPECT_FALSE(door->door_label().is_visible());
     state().unlocked_challenge_keys.push_back("CHALLENGE_4");
     door->set_door_protection(DoorProtection::heaven_door);
-    door->allow_interaction();
     EXPECT_EQ(door->get_picture_name(), "heaven_stairs");
     EXPECT_TRUE(door->door_label().is_visible());
     door->interact(*player);
@@ -290,6 +290,15 @@ TEST_F(DoorTest, TheRavenMarksTheRouteToTheChosenFinalBoss) {
         door->queue_free();
         harness.frames(1);
     }
+}
+
+TEST_F(DoorTest, TheLabelWaitsForTheEndOfTheBattle) {
+    auto door = make_node<Door>();
+    door->set_door_type(RoomType::shop);
+    Door* placed = harness.arena().entities().add_child(std::move(door));
+    EXPECT_FALSE(placed->door_label().is_visible());
+    placed->allow_interaction();
+    EXPECT_TRUE(placed->door_label().is_visible());
 }
 
 TEST_F(DoorTest, ADoorWithoutARoomIsHiddenAndNeverAcceptsPlayers) {
