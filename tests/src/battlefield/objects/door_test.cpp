@@ -11,10 +11,14 @@
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/label.hpp"
 #include "entities/player/player.hpp"
+#include "content/sounds/sound_bank.hpp"
+#include "engine/audio/audio_player.hpp"
+#include "engine/audio/audio_stream.hpp"
 #include "services/challenges.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
 #include "services/services.hpp"
+#include "services/sounds.hpp"
 #include "support/player_harness.hpp"
 #include "support/spy.hpp"
 #include "support/test_assets.hpp"
@@ -290,6 +294,35 @@ TEST_F(DoorTest, TheRavenMarksTheRouteToTheChosenFinalBoss) {
         door->queue_free();
         harness.frames(1);
     }
+}
+
+// The role of the sound the shared player last started, told by its samples.
+bool last_sound_is(SoundRole role) {
+    AudioPlayer* own = sounds().own_player();
+    if (!own || !own->get_stream()) return false;
+    SoundBank bank;
+    return own->get_stream()->samples() == bank.get(role)->samples();
+}
+
+TEST_F(DoorTest, TheDoorSoundsAsItOpensAndTheRavenCallsOnItsRoute) {
+    Door* plain = add_door(RoomType::item, DoorProtection::none);
+    plain->interact(*player);
+    EXPECT_TRUE(last_sound_is(SoundRole::door));
+
+    // Spikes open without the door's sound.
+    sounds().play_interaction();
+    Door* spiked = add_door(RoomType::item, DoorProtection::spikes);
+    spiked->interact(*player);
+    EXPECT_FALSE(last_sound_is(SoundRole::door));
+
+    state().selected_boss = FinalBoss::angel;
+    sounds().play_interaction();
+    Door* heaven = add_door(RoomType::boss, DoorProtection::heaven_door);
+    ASSERT_TRUE(heaven->is_raven_shown());
+    harness.step(Door::RAVEN_CALL_DELAY - 0.1);
+    EXPECT_FALSE(last_sound_is(SoundRole::raven));
+    harness.step(0.2);
+    EXPECT_TRUE(last_sound_is(SoundRole::raven));
 }
 
 TEST_F(DoorTest, TheLabelWaitsForTheEndOfTheBattle) {
