@@ -228,6 +228,7 @@ void Battlefield::connect_room() {
     hub.enemy_death.connect(this, &Battlefield::_enemy_death);
     hub.on_machine_bombed.connect(this, &Battlefield::_on_machine_bombed);
     hub.on_statue_bombed.connect(this, &Battlefield::_on_statue_bombed);
+    hub.anim_open_door.connect(this, &Battlefield::_anim_open_door);
     rain_timer_->timeout.connect(this, [this] { start(rain_()); });
     spawn_wave_timer_->timeout.connect(this, &Battlefield::_spawn_next_wave_enemies);
 }

@@ -20,6 +20,7 @@ namespace qv {
 class ArenaBackground;
 class BaseFollowAssist;
 class CanvasLayer;
+class Door;
 class Enemy;
 class Label;
 class Particles;
@@ -99,6 +100,7 @@ public:
         DoorProtection protection = DoorProtection::none;
         bool visible = false;
         bool usable = false;
+        WeakRef<Door> node;
     };
 
     explicit Battlefield(Start start = Start::room);
@@ -170,6 +172,8 @@ public:
     void _enable_glitch() { glitch_visible_ = true; }
     void _shake_screen(double min_duration);
     void _on_alterning_items_timer_timeout();
+    // A door gave way (nullptr: the right one): the run moves on, once per room.
+    void _anim_open_door(Door* door);
 
     // The room's own flow.
     void _enemy_death(Vec2 position, Enemy& enemy);
@@ -249,6 +253,7 @@ private:
     bool unlock_running_ = false;
     PauseHold banner_pause_;
     WeakRef<Node2D> reward_;
+    bool is_leaving_ = false;
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "battlefield/arena_background.hpp"
 #include "battlefield/battlefield.hpp"
+#include "battlefield/objects/door.hpp"
 #include "battlefield/room_factory.hpp"
 #include "battlefield/room_music.hpp"
 #include "battlefield/spectral_duplication.hpp"
@@ -120,7 +121,10 @@ void Battlefield::_finish_battle(bool show_animation) {
     if (state.game_mode == GameMode::boss_rush && state.room_type == RoomType::boss && !players.empty()) {
         if (Player* first = players.front().get()) first->add_coins(BOSS_RUSH_COINS);
     }
-    for (DoorSlot& door : doors) door.usable = door.visible;
+    for (DoorSlot& door : doors) {
+        door.usable = door.visible;
+        if (Door* node = door.node.get()) node->allow_interaction();
+    }
     background_->set_doors_open(true);
     place_reward(reward);
     event_bus().update_battlefield_ui.emit();

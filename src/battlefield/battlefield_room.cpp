@@ -6,6 +6,7 @@
 
 #include "battlefield/arena_background.hpp"
 #include "battlefield/battlefield.hpp"
+#include "battlefield/objects/door.hpp"
 #include "battlefield/obstacles.hpp"
 #include "battlefield/room_music.hpp"
 #include "battlefield/spectral_duplication.hpp"
@@ -190,7 +191,21 @@ void Battlefield::init_doors() {
         door.type = types[side];
         door.visible = door.type != RoomType::none;
         door.protection = door.visible ? protections[side] : DoorProtection::none;
+        if (!door.node) {
+            auto node = make_node<Door>();
+            node->set_position(DOOR_POSITIONS[side]);
+            door.node = entities_->add_child(std::move(node));
+        }
+        door.node->set_door_type(door.type);
+        door.node->set_door_protection(door.protection);
     }
+}
+
+void Battlefield::_anim_open_door(Door* door) {
+    if (is_leaving_) return;
+    is_leaving_ = true;
+    const DoorSlot& right = doors[1];
+    game().set_next_level(door ? door->get_door_type() : right.type);
 }
 
 void Battlefield::place_players() {

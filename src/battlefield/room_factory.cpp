@@ -1,7 +1,9 @@
 #include "battlefield/room_factory.hpp"
 
+#include <algorithm>
 #include <array>
 
+#include "battlefield/rooms/generic_item_room/generic_item_room.hpp"
 #include "engine/scene/node2d.hpp"
 #include "services/game_state.hpp"
 #include "services/rooms.hpp"
@@ -53,8 +55,16 @@ std::string_view reward_room_name(RewardRoom room) {
     return NAMES[static_cast<size_t>(room)];
 }
 
-std::unique_ptr<Node2D> make_reward_room(RewardRoom /*room*/, const std::vector<WeakRef<Player>>& /*players*/) {
-    // The reward rooms come with their own objects; none is built yet.
+bool stands_in_for(RewardRoom room) {
+    return std::find(STANDING_IN_ROOMS.begin(), STANDING_IN_ROOMS.end(), room) != STANDING_IN_ROOMS.end();
+}
+
+std::unique_ptr<Node2D> make_reward_room(RewardRoom room, const std::vector<WeakRef<Player>>& players) {
+    if (room == RewardRoom::generic_item || stands_in_for(room)) {
+        auto generic = make_node<GenericItemRoom>();
+        generic->players = players;
+        return generic;
+    }
     return nullptr;
 }
 

@@ -49,6 +49,10 @@ void Sounds::play_jar_break() { play_own(SoundRole::jar_break, -14.0, 0.9 + glob
 
 void Sounds::play_crate_break() { play_own(SoundRole::crate_break, -14.0, 0.9 + global_rng().randf() * 0.2); }
 
+void Sounds::play_door_open() { play_own(SoundRole::door, -16.0, 1.0); }
+
+void Sounds::play_raven() { play_own(SoundRole::raven, -18.0, 1.0); }
+
 void Sounds::play_interaction() { play_own(SoundRole::interaction, -22.0, 1.0); }
 
 void Sounds::play_error() { play_own(SoundRole::error, -22.0, 0.7); }

@@ -33,6 +33,8 @@ public:
     void play_hurt();
     void play_revive();
     void play_dash();
+    void play_door_open();
+    void play_raven();
 
     // The service's own player, placed in the current tree when first needed; nullptr without a tree.
     AudioPlayer* own_player();

@@ -18,6 +18,7 @@
 #include "content/pictures/enemy_gallery.hpp"
 #include "content/pictures/item_icon_gallery.hpp"
 #include "content/pictures/regular_enemy_gallery.hpp"
+#include "content/pictures/room_gallery.hpp"
 #include "engine/resources/asset_registry.hpp"
 
 namespace qv {
@@ -133,6 +134,7 @@ void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(EnemyGallery::SCENE_PATH), [] { return make_node<EnemyGallery>(); });
     assets.add_scene(std::string(RegularEnemyGallery::SCENE_PATH), [] { return make_node<RegularEnemyGallery>(); });
     assets.add_scene(std::string(ItemIconGallery::SCENE_PATH), [] { return make_node<ItemIconGallery>(); });
+    assets.add_scene(std::string(RoomGallery::SCENE_PATH), [] { return make_node<RoomGallery>(); });
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/pictures/challenge_pictures.hpp"
+#include "content/pictures/room_pictures.hpp"
 #include "content/pictures/enemy_pictures.hpp"
 #include "content/pictures/item_icons.hpp"
 #include "content/pictures/player_pictures.hpp"
@@ -62,7 +63,8 @@ Pictures& pictures() {
     static Pictures instance(TextureAtlas::shared());
     static bool registered = (register_first_pictures(instance), register_player_pictures(instance),
                               register_enemy_pictures(instance), register_regular_enemy_pictures(instance),
-                              register_challenge_pictures(instance), register_item_icons(instance), true);
+                              register_challenge_pictures(instance), register_item_icons(instance),
+                              register_room_pictures(instance), true);
     (void)registered;
     return instance;
 }

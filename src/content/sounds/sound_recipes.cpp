@@ -200,6 +200,38 @@ SoundRecipe crate_break() {
     return {{knock, splinter, crackle}};
 }
 
+// A heavy door: a low wooden creak sliding down, then the thud of it swinging home.
+SoundRecipe door() {
+    SynthLayer creak = filtered(layer(Waveform::saw, 140.0, 95.0, 0.45, {0.03, 0.3, 0.0, 0.1}, 0.6),
+                                FilterType::bandpass, 900.0, 500.0, 2.0);
+    creak.sweep_curve = 0.8;
+    SynthLayer grain = with_tremolo(filtered(layer(Waveform::noise, 2000.0, 2000.0, 0.4, {0.03, 0.25, 0.0, 0.1}, 0.3),
+                                             FilterType::bandpass, 1200.0, 700.0, 1.5),
+                                    0.8, 30.0);
+    grain.seed = 47;
+    SynthLayer thud = starting_at(layer(Waveform::sine, 110.0, 45.0, 0.3, {0.002, 0.12, 0.0, 0.08}, 1.0), 0.38);
+    thud.sweep_curve = 0.5;
+    return {{creak, grain, thud}};
+}
+
+// Two hoarse caws, the second a little lower.
+SoundRecipe raven() {
+    SoundRecipe recipe;
+    const double starts[] = {0.0, 0.32};
+    const double pitches[] = {720.0, 620.0};
+    for (int i = 0; i < 2; ++i) {
+        SynthLayer caw = filtered(layer(Waveform::saw, pitches[i], pitches[i] * 0.7, 0.22, {0.01, 0.12, 0.0, 0.06}, 0.7),
+                                  FilterType::bandpass, 1600.0, 1100.0, 2.5);
+        caw.sweep_curve = 0.6;
+        SynthLayer rasp = filtered(layer(Waveform::noise, 2500.0, 2500.0, 0.2, {0.01, 0.1, 0.0, 0.06}, 0.35),
+                                   FilterType::bandpass, 1800.0, 1200.0, 1.6);
+        rasp.seed = 53 + i;
+        recipe.layers.push_back(starting_at(caw, starts[i]));
+        recipe.layers.push_back(starting_at(rasp, starts[i]));
+    }
+    return recipe;
+}
+
 }  // namespace
 
 SoundRecipe sound_recipe(SoundRole role) {
@@ -216,6 +248,8 @@ SoundRecipe sound_recipe(SoundRole role) {
         case SoundRole::dash: return dash();
         case SoundRole::jar_break: return jar_break();
         case SoundRole::crate_break: return crate_break();
+        case SoundRole::door: return door();
+        case SoundRole::raven: return raven();
     }
     return {};
 }

@@ -16,6 +16,8 @@ enum class SoundRole {
     dash,
     jar_break,
     crate_break,
+    door,
+    raven,
 };
 
 }  // namespace qv

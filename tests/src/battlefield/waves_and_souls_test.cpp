@@ -75,7 +75,7 @@ TEST(Souls, OneDeathPaysByLevelRoomDifficultyAndMode) {
     }
 }
 
-TEST(RewardRooms, TheRoomTypeChoosesAndNoneIsBuiltYet) {
+TEST(RewardRooms, TheRoomTypeChoosesAndOnlyTheGenericItemRoomIsMade) {
     struct Case {
         RoomType type;
         GameMode mode;
@@ -99,9 +99,11 @@ TEST(RewardRooms, TheRoomTypeChoosesAndNoneIsBuiltYet) {
         EXPECT_EQ(choice.room, c.room) << reward_room_name(c.room);
         EXPECT_EQ(choice.given_players, c.given_players) << reward_room_name(c.room);
     }
-    // Every reward room is still to come: the factory answers nothing for each.
+    // Only the generic item room is built: it stands in for some rooms, the others answer nothing.
     for (int room = 0; room <= static_cast<int>(RewardRoom::oblivion); ++room) {
-        EXPECT_EQ(make_reward_room(static_cast<RewardRoom>(room), {}), nullptr) << reward_room_name(static_cast<RewardRoom>(room));
+        const auto reward = static_cast<RewardRoom>(room);
+        const bool built = reward == RewardRoom::generic_item || stands_in_for(reward);
+        EXPECT_EQ(make_reward_room(reward, {}) != nullptr, built) << reward_room_name(reward);
     }
 }
 

@@ -44,6 +44,8 @@ TEST(SoundBank, EveryRoleIsAFinishedSound) {
         {SoundRole::dash, "dash", 0.1, 0.4, false},
         {SoundRole::jar_break, "jar break", 0.1, 0.5, false},
         {SoundRole::crate_break, "crate break", 0.1, 0.5, false},
+        {SoundRole::door, "door", 0.4, 1.0, false},
+        {SoundRole::raven, "raven", 0.4, 1.0, false},
     };
     SoundBank bank;
     for (const Case& c : cases) {
