@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/lazy_signal.hpp"
 #include "engine/scene/lifetime.hpp"
 #include "engine/scene/process_mode.hpp"
 #include "engine/scene/signal.hpp"
@@ -33,8 +34,9 @@ public:
     Node& operator=(const Node&) = delete;
 
     // Sent to a parent when a child leaves it for whatever reason (removed, moved away, freed),
-    // while the child is still its child.
-    Signal<Node&> child_leaving;
+    // while the child is still its child. Lazy: few nodes have a listener, and every node pays
+    // for its size in the walks.
+    LazySignal<Node&> child_leaving;
 
     const std::string& get_name() const { return name_; }
     void set_name(std::string name) { name_ = std::move(name); }
