@@ -13,6 +13,7 @@
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
 #include "services/items.hpp"
+#include "services/musics.hpp"
 #include "services/rooms.hpp"
 #include "services/services_node.hpp"
 
@@ -43,6 +44,7 @@ Services::Services(std::filesystem::path data_directory) {
     rooms_ = std::make_unique<Rooms>();
     event_bus_ = std::make_unique<EventBus>();
     game_ = std::make_unique<Game>(*items_, Storage(std::move(data_directory)));
+    musics_ = std::make_unique<Musics>(*game_);
     enemies_ = std::make_unique<Enemies>(*game_);
     input_helper_ = std::make_unique<InputHelper>(*game_);
     auto_hide_mouse_ = std::make_unique<AutoHideMouse>();
@@ -58,11 +60,13 @@ Services* Services::current() { return alive_services().empty() ? nullptr : aliv
 void Services::attach(SceneTree& tree) {
     if (node_) return;
     node_ = tree.root().add_child(make_node<ServicesNode>(this));
+    musics_->attach(tree);
     input_helper_->attach(tree);
     auto_hide_mouse_->attach(tree);
 }
 
 Game& game() { return current_or_die().game(); }
+Musics& musics() { return current_or_die().musics(); }
 Items& items() { return current_or_die().items(); }
 Enemies& enemies() { return current_or_die().enemies(); }
 Challenges& challenges() { return current_or_die().challenges(); }

@@ -15,6 +15,7 @@ class EventBus;
 class Game;
 class InputHelper;
 class Items;
+class Musics;
 class Rooms;
 class SceneTree;
 class ServicesNode;
@@ -42,6 +43,7 @@ public:
     Rooms& rooms() { return *rooms_; }
     EventBus& event_bus() { return *event_bus_; }
     Game& game() { return *game_; }
+    Musics& musics() { return *musics_; }
     Enemies& enemies() { return *enemies_; }
     InputHelper& input_helper() { return *input_helper_; }
     AutoHideMouse& auto_hide_mouse() { return *auto_hide_mouse_; }
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Rooms> rooms_;
     std::unique_ptr<EventBus> event_bus_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<Musics> musics_;
     std::unique_ptr<Enemies> enemies_;
     std::unique_ptr<InputHelper> input_helper_;
     std::unique_ptr<AutoHideMouse> auto_hide_mouse_;
@@ -60,6 +63,7 @@ private:
 
 // The current services' members.
 Game& game();
+Musics& musics();
 Enemies& enemies();
 Items& items();
 Challenges& challenges();
