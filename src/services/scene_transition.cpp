@@ -9,6 +9,16 @@
 #include "engine/scene/tween.hpp"
 
 namespace qv {
+namespace {
+
+// Holds the cover weakly: the tween may outlive this service by a frame.
+std::function<void(double)> coverage_setter(WeakRef<TransitionCover> cover_ref) {
+    return [cover_ref](double value) {
+        if (TransitionCover* cover = cover_ref.get()) cover->set_coverage(value);
+    };
+}
+
+}  // namespace
 
 SceneTransition::~SceneTransition() {
     if (CanvasLayer* layer = layer_.get()) layer->queue_free();
@@ -80,7 +90,7 @@ Task SceneTransition::run_change(SceneType target, TransitionType transition, st
         auto cover_tween = tree_->create_tween(layer);
         cover_tween->set_pause_mode(Tween::PauseMode::process);
         cover_tween->tween_method(
-            cover_.get(), [this](double value) { if (TransitionCover* cover = cover_.get()) cover->set_coverage(value); },
+            cover_.get(), coverage_setter(cover_),
             0.0, 1.0, animation_seconds(covering_animation(transition)));
         co_await cover_tween->finished;
     }
@@ -97,7 +107,7 @@ Task SceneTransition::run_change(SceneType target, TransitionType transition, st
         auto uncover_tween = tree_->create_tween(layer);
         uncover_tween->set_pause_mode(Tween::PauseMode::process);
         uncover_tween->tween_method(
-            cover_.get(), [this](double value) { if (TransitionCover* cover = cover_.get()) cover->set_coverage(value); },
+            cover_.get(), coverage_setter(cover_),
             1.0, 0.0, animation_seconds(uncovering_animation(transition)));
         co_await uncover_tween->finished;
     }

@@ -186,3 +186,28 @@ TEST_F(SceneTransitionTest, AScreenWithNoMakerIsNotShown) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SceneTransitionLifetime, AChangeCutShortByTheServiceGoingTouchesNothingFreed) {
+    AudioServer audio;
+    test::TreeHarness harness;
+    auto transition = std::make_unique<SceneTransition>();
+    transition->attach(harness.tree());
+    transition->set_screen_maker(SceneType::settings, [] { return make_node<Node>(); });
+    for (double cut_after : {0.2, 0.45}) {
+        transition->change_scene(SceneType::settings);
+        harness.step(cut_after);
+        transition.reset();
+        harness.step(1.0);
+        transition = std::make_unique<SceneTransition>();
+        transition->attach(harness.tree());
+        transition->set_screen_maker(SceneType::settings, [] { return make_node<Node>(); });
+    }
+    // The cut change's pause went with the service.
+    EXPECT_FALSE(harness.tree().is_paused());
+}
+
+}  // namespace
+}  // namespace qv
