@@ -14,7 +14,10 @@
 #include "services/input_helper.hpp"
 #include "services/items.hpp"
 #include "services/musics.hpp"
+#include "services/play_games_sync.hpp"
 #include "services/rooms.hpp"
+#include "services/saved_games_client_desktop.hpp"
+#include "services/scene_transition.hpp"
 #include "services/services_node.hpp"
 
 namespace qv {
@@ -43,11 +46,14 @@ Services::Services(std::filesystem::path data_directory) {
     challenges_ = std::make_unique<Challenges>();
     rooms_ = std::make_unique<Rooms>();
     event_bus_ = std::make_unique<EventBus>();
-    game_ = std::make_unique<Game>(*items_, Storage(std::move(data_directory)));
+    game_ = std::make_unique<Game>(*items_, Storage(data_directory));
     musics_ = std::make_unique<Musics>(*game_);
     enemies_ = std::make_unique<Enemies>(*game_);
     input_helper_ = std::make_unique<InputHelper>(*game_);
+    scene_transition_ = std::make_unique<SceneTransition>();
     auto_hide_mouse_ = std::make_unique<AutoHideMouse>();
+    play_games_sync_ = std::make_unique<PlayGamesSync>(*game_, Storage(data_directory), *scene_transition_,
+                                                       std::make_unique<SavedGamesClientDesktop>(data_directory));
 }
 
 Services::~Services() {
@@ -63,6 +69,8 @@ void Services::attach(SceneTree& tree) {
     musics_->attach(tree);
     input_helper_->attach(tree);
     auto_hide_mouse_->attach(tree);
+    scene_transition_->attach(tree);
+    play_games_sync_->attach(tree);
 }
 
 Game& game() { return current_or_die().game(); }
@@ -74,5 +82,7 @@ Rooms& rooms() { return current_or_die().rooms(); }
 EventBus& event_bus() { return current_or_die().event_bus(); }
 InputHelper& input_helper() { return current_or_die().input_helper(); }
 AutoHideMouse& auto_hide_mouse() { return current_or_die().auto_hide_mouse(); }
+SceneTransition& scene_transition() { return current_or_die().scene_transition(); }
+PlayGamesSync& play_games_sync() { return current_or_die().play_games_sync(); }
 
 }  // namespace qv

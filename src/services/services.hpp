@@ -16,7 +16,9 @@ class Game;
 class InputHelper;
 class Items;
 class Musics;
+class PlayGamesSync;
 class Rooms;
+class SceneTransition;
 class SceneTree;
 class ServicesNode;
 
@@ -47,6 +49,8 @@ public:
     Enemies& enemies() { return *enemies_; }
     InputHelper& input_helper() { return *input_helper_; }
     AutoHideMouse& auto_hide_mouse() { return *auto_hide_mouse_; }
+    SceneTransition& scene_transition() { return *scene_transition_; }
+    PlayGamesSync& play_games_sync() { return *play_games_sync_; }
 
 private:
     std::unique_ptr<Items> items_;
@@ -57,7 +61,9 @@ private:
     std::unique_ptr<Musics> musics_;
     std::unique_ptr<Enemies> enemies_;
     std::unique_ptr<InputHelper> input_helper_;
+    std::unique_ptr<SceneTransition> scene_transition_;
     std::unique_ptr<AutoHideMouse> auto_hide_mouse_;
+    std::unique_ptr<PlayGamesSync> play_games_sync_;
     WeakRef<ServicesNode> node_;
 };
 
@@ -71,5 +77,7 @@ Rooms& rooms();
 EventBus& event_bus();
 InputHelper& input_helper();
 AutoHideMouse& auto_hide_mouse();
+SceneTransition& scene_transition();
+PlayGamesSync& play_games_sync();
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/palette.hpp"
 #include "content/pictures/pictures.hpp"
+#include "effects/transition_cover.hpp"
 #include "engine/core/format.hpp"
 #include "engine/render/animation_player.hpp"
 #include "engine/render/canvas.hpp"
@@ -14,6 +15,7 @@
 #include "engine/render/point_light.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/white_flash_material.hpp"
+#include "services/scene_transition.hpp"
 #include "engine/render/spectral_material.hpp"
 #include "content/pictures/enemy_gallery.hpp"
 #include "content/pictures/item_icon_gallery.hpp"
@@ -135,6 +137,17 @@ void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(RegularEnemyGallery::SCENE_PATH), [] { return make_node<RegularEnemyGallery>(); });
     assets.add_scene(std::string(ItemIconGallery::SCENE_PATH), [] { return make_node<ItemIconGallery>(); });
     assets.add_scene(std::string(RoomGallery::SCENE_PATH), [] { return make_node<RoomGallery>(); });
+    // The screen change's cover half way, over the room pictures.
+    assets.add_scene("content/pictures/TransitionCoverHalfway", [] {
+        std::unique_ptr<Node> screen = make_node<RoomGallery>();
+        auto layer = make_node<CanvasLayer>();
+        layer->set_layer(SceneTransition::LAYER);
+        auto cover = make_node<TransitionCover>();
+        cover->set_coverage(0.55);
+        layer->add_child(std::move(cover));
+        screen->add_child(std::move(layer));
+        return screen;
+    });
 }
 
 }  // namespace qv
