@@ -28,8 +28,8 @@
 #include "services/enemies.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
-#include "services/game.hpp"
 #include "services/player_state.hpp"
+#include "services/scene_transition.hpp"
 #include "services/services.hpp"
 
 namespace qv {
@@ -206,6 +206,7 @@ void Battlefield::_anim_open_door(Door* door) {
     is_leaving_ = true;
     const DoorSlot& right = doors[1];
     game().set_next_level(door ? door->get_door_type() : right.type);
+    scene_transition().change_scene(SceneType::battlefield);
 }
 
 void Battlefield::place_players() {

@@ -8,6 +8,7 @@
 #include "services/game.hpp"
 #include "services/player_state.hpp"
 #include "services/rooms.hpp"
+#include "services/scene_transition.hpp"
 #include "services/services.hpp"
 
 namespace qv {
@@ -27,7 +28,9 @@ void enter_first_room(SceneTree& tree) {
         }
         run.set_next_level(next);
     }
-    tree.root().add_child(make_node<Battlefield>());
+    // Every room after this one comes through the screen change.
+    scene_transition().set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
+    tree.change_scene(make_node<Battlefield>());
 }
 
 }  // namespace qv

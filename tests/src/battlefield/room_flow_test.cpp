@@ -241,6 +241,25 @@ TEST(FirstRoom, AFreshSaveStartsARunInItsFirstFoughtRoomWithOnePlayer) {
     EXPECT_TRUE(room.saves.back().save_seed) << "the level's own save, with the generator";
 }
 
+TEST(FirstRoom, ADoorTakenLeadsToAFreshRoomOfTheNextLevelBehindTheScreenChange) {
+    test::RoomHarness room;
+    enter_first_room(room.tree());
+    room.frames(1);
+    WeakRef<Battlefield> first(dynamic_cast<Battlefield*>(room.tree().root().find_child("Battlefield", false)));
+    ASSERT_TRUE(first);
+    const int64_t level = room.state().level;
+    first->_anim_open_door(nullptr);
+    first->_anim_open_door(nullptr);
+    room.frames(90);
+    EXPECT_FALSE(first) << "the old room is freed";
+    int rooms = 0;
+    for (size_t i = 0; i < room.tree().root().get_child_count(); ++i) {
+        rooms += dynamic_cast<Battlefield*>(room.tree().root().get_child(i)) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(rooms, 1);
+    EXPECT_EQ(room.state().level, level + 1) << "two requests, one step";
+}
+
 }  // namespace
 }  // namespace qv
 
