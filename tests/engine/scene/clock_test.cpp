@@ -14,6 +14,12 @@
 namespace qv {
 namespace {
 
+// Waits on `node`, then writes its name into `out`.
+Task named_wait(Node* node, double seconds, std::string name, std::vector<std::string>* out) {
+    co_await node->wait(seconds);
+    out->push_back(std::move(name));
+}
+
 // Runs a given action in one chosen frame, from its process or its physics tick.
 class FrameHook : public Node {
 public:
@@ -138,10 +144,6 @@ TEST(Clock, DeadlinesAtTheSameInstantFireInStartOrderWhateverTheirKind) {
     test::TreeHarness harness;
     auto* hook = harness.add(make_node<FrameHook>());
     std::vector<std::string> order;
-    auto named_wait = [](Node* node, double seconds, std::string name, std::vector<std::string>* out) -> Task {
-        co_await node->wait(seconds);
-        out->push_back(std::move(name));
-    };
     auto add_timer = [&](std::string name) {
         auto* timer = hook->add_child(make_node<Timer>(0.5, true));
         timer->timeout.connect(nullptr, [&order, name] { order.push_back(name); });
@@ -172,10 +174,6 @@ TEST(Clock, WithinAFrameTheEarlierDeadlineFiresFirst) {
     test::TreeHarness harness(0.1);
     auto* hook = harness.add(make_node<FrameHook>());
     std::vector<std::string> order;
-    auto named_wait = [](Node* node, double seconds, std::string name, std::vector<std::string>* out) -> Task {
-        co_await node->wait(seconds);
-        out->push_back(std::move(name));
-    };
     hook->start(named_wait(hook, 0.5, "half", &order));
     auto* timer = hook->add_child(make_node<Timer>(0.47, true));
     timer->timeout.connect(nullptr, [&order] { order.push_back("timer"); });
@@ -190,10 +188,6 @@ TEST(Clock, DeadlinesThatDifferOnlyByRoundingAreTheSameInstant) {
     test::TreeHarness harness(0.1);
     auto* hook = harness.add(make_node<FrameHook>());
     std::vector<std::string> order;
-    auto named_wait = [](Node* node, double seconds, std::string name, std::vector<std::string>* out) -> Task {
-        co_await node->wait(seconds);
-        out->push_back(std::move(name));
-    };
     hook->start(named_wait(hook, 0.5, "half second, first", &order));
     harness.frames(4);
     auto* timer = hook->add_child(make_node<Timer>(0.1, true));
