@@ -4,13 +4,17 @@
 #include <filesystem>
 #include <optional>
 
-#include "battlefield/first_room.hpp"
+#include "battlefield/battlefield.hpp"
 #include "content/catalog.hpp"
 #include "effects/save_failed_notice.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/resources/asset_directory.hpp"
 #include "engine/resources/asset_registry.hpp"
+#include "engine/scene/scene_tree.hpp"
+#include "main_menu.hpp"
+#include "menus/player_selection.hpp"
+#include "services/scene_transition.hpp"
 #include "services/services.hpp"
 
 namespace qv {
@@ -30,10 +34,19 @@ int run_game(int, char**) {
     Services services;
     services.attach(app.tree());
     app.tree().root().add_child(make_node<SaveFailedNotice>());
-    enter_first_room(app.tree());
+    register_screens(services.scene_transition());
+    open_main_menu(app.tree());
     while (app.iterate()) {
     }
     return 0;
 }
+
+void register_screens(SceneTransition& transition) {
+    transition.set_screen_maker(SceneType::main_menu, [] { return make_node<MainMenu>(); });
+    transition.set_screen_maker(SceneType::player_selection, [] { return make_node<PlayerSelection>(); });
+    transition.set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
+}
+
+void open_main_menu(SceneTree& tree) { tree.change_scene(make_node<MainMenu>()); }
 
 }  // namespace qv
