@@ -276,17 +276,19 @@ void CharacterSelection::update_touch_layout() {
     if (player_number != 1 && player_number > static_cast<int>(helper.inputed_joypads.size())) {
         join_->set_text(tr("ADD_CONTROLLER_TO_JOIN"));
     } else {
-        join_->set_text(get_join_text());
+        join_->set_text(validate_text());
     }
     update_visibility();
     if (helper.is_in_touch_mode()) select_row(SelectedMenu::item, false);
 }
 
-std::string CharacterSelection::get_join_text() const {
+std::string CharacterSelection::validate_text() const {
     const JoypadType type = input_helper().get_type_for(player_number);
     const char* letter = type == JoypadType::PLAYSTATION ? "X" : (type == JoypadType::NINTENDO ? "B" : "A");
     return format(tr("VALIDATE_TO_JOIN"), letter);
 }
+
+const std::string& CharacterSelection::get_join_text() const { return join_->get_text(); }
 
 bool CharacterSelection::is_join_hint_visible() const { return join_->is_visible(); }
 

@@ -54,7 +54,7 @@ public:
     // What the widget shows now.
     const std::string& get_description_text() const;
     std::string get_picture_name() const;
-    std::string get_join_text() const;
+    const std::string& get_join_text() const;
     bool is_join_hint_visible() const;
     const MenuSelector& marker() const { return *marker_; }
 
@@ -76,6 +76,8 @@ private:
     void update_touch_layout();
     void update_visibility();
     Vec2 row_target(SelectedMenu row) const;
+    // The join hint with the confirm button of this player's device.
+    std::string validate_text() const;
 
     std::vector<int> available_color_numbers_{1};
     bool enabled_ = true;

@@ -102,8 +102,10 @@ void PlayerSelection::on_player_joypads_changed() {
 }
 
 void PlayerSelection::recompute_colors() {
-    // In order, so that on a clash the earlier column yields to the newcomer.
+    // In order, so that on a clash the earlier column yields to the newcomer. A column that has
+    // not joined keeps its saved colour for when its player comes.
     for (CharacterSelection* widget : widgets_) {
+        if (!widget->is_enabled()) continue;
         std::vector<int> colors;
         for (int color = 1; color <= CharacterSelection::COLOR_COUNT; ++color) {
             const bool taken = std::any_of(widgets_.begin(), widgets_.end(), [&](const CharacterSelection* other) {
