@@ -169,6 +169,7 @@ void MainMenu::grant_retroactive_challenges() {
 
 void MainMenu::build_layout() {
     background_ = add_child(make_node<TitleBackground>());
+    background_->title_ornament = true;
     make_title_line(*this, TITLE_SHADOW, {7.0f, 9.0f}, 0);
     title_ = make_title_line(*this, TITLE_COLOR, {}, 10);
     title_->set_name("Title");

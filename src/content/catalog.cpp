@@ -5,6 +5,7 @@
 #include "engine/resources/asset_registry.hpp"
 #include "entities/enemies/enemy_scenes.hpp"
 #include "entities/player/player_scenes.hpp"
+#include "menus/menu_preview.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/projectile_emitters/projectile_emitters.hpp"
 #include "weapon/projectile_motions/projectile_motions.hpp"
@@ -20,6 +21,8 @@ void register_catalog(AssetRegistry& assets) {
     register_effect_scenes(assets);
     register_enemies(assets);
     assets.add_scene("battlefield/RoomPreview", [] { return make_node<RoomPreview>(); });
+    assets.add_scene("menus/MainMenuPreview", [] { return make_node<MenuPreview>(SceneType::main_menu); });
+    assets.add_scene("menus/PlayerSelectionPreview", [] { return make_node<MenuPreview>(SceneType::player_selection); });
 }
 
 }  // namespace qv

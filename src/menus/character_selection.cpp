@@ -29,7 +29,7 @@ namespace {
 constexpr Vec2 PICTURE_CENTRE{210.0f, 200.0f};
 constexpr float PICTURE_SCALE = 4.0f;
 constexpr float SWATCH_Y = 575.0f;
-constexpr float SWATCH_STEP = 62.0f;
+constexpr float SWATCH_STEP = 56.0f;
 constexpr float SWATCH_RADIUS = 21.0f;
 constexpr float DESCRIPTION_SCALE = 1.6f;
 constexpr double FRAMES_PER_SECOND = 8.0;
@@ -89,7 +89,7 @@ void CharacterSelection::build_layout() {
     picture->set_scale({PICTURE_SCALE, PICTURE_SCALE});
     picture_ = add_child(std::move(picture));
 
-    auto item_arrows = make_node<ArrowSelector>(1, 330.0f);
+    auto item_arrows = make_node<ArrowSelector>(1, 350.0f);
     item_arrows->set_name("ItemArrowSelector");
     item_arrows->set_position(PICTURE_CENTRE);
     item_arrows_ = add_child(std::move(item_arrows));
@@ -105,7 +105,7 @@ void CharacterSelection::build_layout() {
     description->set_position({20.0f, 335.0f});
     description_ = add_child(std::move(description));
 
-    auto color_arrows = make_node<ArrowSelector>(2, 390.0f);
+    auto color_arrows = make_node<ArrowSelector>(2, 350.0f);
     color_arrows->set_name("ColorArrowSelector");
     color_arrows->set_position({PICTURE_CENTRE.x, SWATCH_Y});
     color_arrows_ = add_child(std::move(color_arrows));
@@ -195,7 +195,7 @@ void CharacterSelection::_on_action_pressed(Action action, int /*player_number*/
 
 void CharacterSelection::select_row(SelectedMenu row, bool glide) {
     selected_ = row;
-    marker_->set_size(row == SelectedMenu::item ? Vec2{250.0f, 230.0f} : Vec2{330.0f, 62.0f});
+    marker_->set_size(row == SelectedMenu::item ? Vec2{250.0f, 230.0f} : Vec2{300.0f, 62.0f});
     const Vec2 target = to_global(row_target(row));
     if (glide) {
         marker_->glide_to(target);

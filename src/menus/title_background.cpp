@@ -17,6 +17,8 @@ const Color PILLAR_EDGE(0.22f, 0.2f, 0.42f, 0.5f);
 const Color RUNE(0.45f, 0.7f, 1.0f);
 const Color EMBER(1.0f, 0.62f, 0.3f);
 const Color FLOOR_GLOW(0.55f, 0.3f, 0.9f, 0.18f);
+const Color TITLE_GLOW(0.6f, 0.35f, 1.0f);
+const Color ORNAMENT(1.0f, 0.82f, 0.45f);
 
 constexpr int BANDS = 24;
 
@@ -44,7 +46,31 @@ void TitleBackground::process(double delta) {
 void TitleBackground::draw(Canvas& canvas) {
     draw_vault(canvas);
     draw_rune_circle(canvas);
+    if (title_ornament) draw_title_ornament(canvas);
     draw_embers(canvas);
+}
+
+void TitleBackground::draw_title_ornament(Canvas& canvas) const {
+    const Vec2 c = circle_centre;
+    const float breathe = 0.85f + 0.15f * static_cast<float>(std::sin(time_ * 1.3));
+    canvas.set_blend_mode(BlendMode::additive);
+    for (int ring = 0; ring < 6; ++ring) {
+        canvas.draw_ellipse(c, Vec2{430.0f, 110.0f} * (1.0f - ring * 0.13f), TITLE_GLOW.with_alpha(0.035f * breathe));
+    }
+    canvas.set_blend_mode(BlendMode::normal);
+    // The rule: two gold lines from a central diamond, a small diamond at each end.
+    const float y = c.y + 145.0f;
+    const Color gold = ORNAMENT.with_alpha(0.9f);
+    canvas.draw_line({c.x - 380.0f, y}, {c.x - 24.0f, y}, gold, 2.0f);
+    canvas.draw_line({c.x + 24.0f, y}, {c.x + 380.0f, y}, gold, 2.0f);
+    auto diamond = [&](Vec2 at, float r) {
+        canvas.draw_polygon({at + Vec2{0.0f, -r}, at + Vec2{r * 0.8f, 0.0f}, at + Vec2{0.0f, r}, at + Vec2{-r * 0.8f, 0.0f}},
+                            gold);
+    };
+    diamond({c.x, y}, 13.0f);
+    diamond({c.x - 392.0f, y}, 6.0f);
+    diamond({c.x + 392.0f, y}, 6.0f);
+    canvas.draw_polygon({{c.x, y - 6.0f}, {c.x + 4.0f, y}, {c.x, y + 6.0f}, {c.x - 4.0f, y}}, SKY_TOP);
 }
 
 void TitleBackground::draw_vault(Canvas& canvas) const {
@@ -66,8 +92,13 @@ void TitleBackground::draw_vault(Canvas& canvas) const {
             canvas.draw_line({x + width, 0.0f}, {x + width, screen.y}, PILLAR_EDGE, 2.0f);
         }
     }
+    // A soft light on the floor: nested ellipses, each faint.
     canvas.set_blend_mode(BlendMode::additive);
-    canvas.draw_ellipse({screen.x * 0.5f, screen.y - 40.0f}, {900.0f, 220.0f}, FLOOR_GLOW);
+    for (int ring = 0; ring < 8; ++ring) {
+        const float grow = 1.0f - ring * 0.11f;
+        canvas.draw_ellipse({screen.x * 0.5f, screen.y + 40.0f}, Vec2{1000.0f, 260.0f} * grow,
+                            FLOOR_GLOW.with_alpha(FLOOR_GLOW.a / 5.0f));
+    }
     canvas.set_blend_mode(BlendMode::normal);
 }
 
@@ -76,8 +107,9 @@ void TitleBackground::draw_rune_circle(Canvas& canvas) const {
     const double turn = time_ * 0.12;
     const float breathe = 0.8f + 0.2f * static_cast<float>(std::sin(time_ * 1.3));
     canvas.set_blend_mode(BlendMode::additive);
-    canvas.draw_circle(c, 360.0f, RUNE.with_alpha(0.05f * breathe));
-    canvas.draw_circle(c, 250.0f, RUNE.with_alpha(0.06f * breathe));
+    for (int ring = 0; ring < 6; ring++) {
+        canvas.draw_circle(c, 380.0f - ring * 55.0f, RUNE.with_alpha(0.02f * breathe));
+    }
     canvas.draw_arc(c, 330.0f, 0.0, TAU, 96, RUNE.with_alpha(0.35f * breathe), 3.0f);
     canvas.draw_arc(c, 300.0f, 0.0, TAU, 96, RUNE.with_alpha(0.2f * breathe), 1.5f);
     // Broken inner ring turning the other way.

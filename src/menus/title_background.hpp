@@ -17,6 +17,8 @@ public:
 
     // Where the rune circle turns: behind the title.
     Vec2 circle_centre{960.0f, 250.0f};
+    // A glow behind the game's name and a rule of diamonds under it.
+    bool title_ornament = false;
     double get_time() const { return time_; }
 
     void draw(Canvas& canvas) override;
@@ -35,6 +37,7 @@ private:
     void draw_vault(Canvas& canvas) const;
     void draw_rune_circle(Canvas& canvas) const;
     void draw_embers(Canvas& canvas) const;
+    void draw_title_ornament(Canvas& canvas) const;
 
     double time_ = 0.0;
     std::vector<Ember> embers_;
