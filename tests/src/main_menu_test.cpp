@@ -15,6 +15,7 @@
 #include "services/challenges.hpp"
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
+#include "services/play_games_sync.hpp"
 #include "services/scene_transition.hpp"
 #include "support/room_harness.hpp"
 
@@ -190,6 +191,16 @@ TEST_F(MainMenuTest, TheBarAndTheTextShowTheFlooredPercentage) {
         if (auto* label = dynamic_cast<Label*>(child.get())) shown = shown || label->get_displayed_text() == "25%";
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(MainMenuTest, ACloudCopyArrivingWhileShownRefreshesTheMenuInPlace) {
+    MainMenu& menu = open();
+    ASSERT_FALSE(menu.is_resume_shown());
+    room.state().level = 7;
+    room.state().unlocked_challenge_keys = {"CHALLENGE_1", "CHALLENGE_2"};
+    room.services().play_games_sync().cloud_save_loaded.emit();
+    EXPECT_TRUE(menu.is_resume_shown());
+    EXPECT_EQ(menu.get_percentage(), 3) << "14 / 359";
 }
 
 TEST_F(MainMenuTest, ResumeClosesJoiningForgetsTheTimeAwayAndGoesBackToTheRun) {

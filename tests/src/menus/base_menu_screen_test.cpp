@@ -12,7 +12,10 @@
 #include "menus/arrow_selector.hpp"
 #include "menus/base_dialog.hpp"
 #include "menus/base_menu_screen.hpp"
+#include "services/game.hpp"
 #include "services/input_helper.hpp"
+#include "services/player_state.hpp"
+#include "services/player_state_handle.hpp"
 #include "services/services.hpp"
 #include "support/tree_harness.hpp"
 
@@ -177,6 +180,26 @@ TEST_F(MenuScreenTest, TouchArrowsRepeatAndShareTheCountWithAHeldDirection) {
     step(1.0);
     EXPECT_EQ(screen.firings.size(), 3u) << "lifting the finger ends the press";
     key(Key::down, false);
+}
+
+// Keeps the player numbers its buttons were given.
+class RecordingDialog : public BaseDialog {
+public:
+    std::vector<int> button_updates;
+
+protected:
+    void _update_button_display(int player_number) override { button_updates.push_back(player_number); }
+};
+
+TEST_F(MenuScreenTest, ADialogBoundToPlayerTwoRefreshesItsButtonsForPlayerTwoOncePlaced) {
+    services.game().start_new_run({PlayerState{}, PlayerState{}});
+    auto second = make_node<Player>();
+    second->state = PlayerStateHandle::for_player_number(2);
+    auto dialog = make_node<RecordingDialog>();
+    dialog->set_player(*second);
+    EXPECT_EQ(dialog->get_player_number(), 2);
+    RecordingDialog* placed = harness.add(std::move(dialog));
+    EXPECT_EQ(placed->button_updates, (std::vector<int>{2, 2})) << "when bound, and again once placed";
 }
 
 TEST_F(MenuScreenTest, ADialogDrawsOnTopAndAPlayerOutsideTheRunHasNumberZero) {
