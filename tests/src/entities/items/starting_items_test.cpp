@@ -30,6 +30,8 @@ namespace {
 
 using test::PlayerHarness;
 
+static_assert(SummonerItem::NB_DAMAGE_TO_SUMMON == Player::NB_DAMAGE_TO_SUMMON, "the hit count that summons");
+
 // What character selection does before the run starts: a fresh record, the starting item's id,
 // and its `on_obtain` once.
 PlayerState chosen_character(int starting_item_id) {
@@ -183,12 +185,13 @@ TEST(StartingItems, TheCyborgsConeReplacesWhateverConfigurationCameBefore) {
 class CountedCompanion : public BaseFollowAssist {};
 
 TEST(StartingItems, ASkeletonGetsOneCompanionPerCountedSkeletonAtEveryRoomStart) {
-    if (!assets().has(SkeletonItem::SKELETON_ASSIST_PATH)) {
-        assets().add_scene(SkeletonItem::SKELETON_ASSIST_PATH, [] { return make_node<CountedCompanion>(); });
-    }
     for (int64_t count : {int64_t{0}, int64_t{3}}) {
         SCOPED_TRACE(count);
         PlayerHarness harness;
+        // After the catalog, which brings the real scene once it exists.
+        if (!assets().has(SkeletonItem::SKELETON_ASSIST_PATH)) {
+            assets().add_scene(SkeletonItem::SKELETON_ASSIST_PATH, [] { return make_node<CountedCompanion>(); });
+        }
         int joined = 0;
         Lifetime listener;
         harness.services().event_bus().add_follow_assist.connect(&listener,
@@ -207,10 +210,10 @@ TEST(StartingItems, ASkeletonGetsOneCompanionPerCountedSkeletonAtEveryRoomStart)
 class DrainZone : public Node2D {};
 
 TEST(StartingItems, AVampiresDashLeavesABloodDrainWhereItBegan) {
+    PlayerHarness harness;
     if (!assets().has(VampireItem::BLOOD_DRAIN_PATH)) {
         assets().add_scene(VampireItem::BLOOD_DRAIN_PATH, [] { return make_node<DrainZone>(); });
     }
-    PlayerHarness harness;
     std::vector<Vec2> placed;
     Lifetime listener;
     harness.services().event_bus().create_effect.connect(
