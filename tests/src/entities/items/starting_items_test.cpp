@@ -220,11 +220,12 @@ TEST(StartingItems, AVampiresDashLeavesABloodDrainWhereItBegan) {
         &listener, [&placed](Handoff<Node2D>&, Vec2 position, bool, bool) { placed.push_back(position); });
     Player* player = harness.add_player(chosen_character(item_id_v<VampireItem>), {320, 240});
     harness.frames(2);
-    auto* vampire = player->find_item<VampireItem>();
-    ASSERT_NE(vampire, nullptr);
-    vampire->on_player_dash_begin(*player);
+    player->_set_move_state(Player::MOVE);
+    player->_set_move_state(Player::DASH);
     ASSERT_EQ(placed.size(), 1u);
     EXPECT_EQ(placed[0], (Vec2{320, 240}));
+    player->_set_move_state(Player::IDLE);
+    EXPECT_EQ(placed.size(), 1u) << "one zone a dash";
 }
 
 TEST(StartingItems, TheZombiesShieldsKeepTheHeartSlotLimitAndTheCondemnedTakesNone) {
