@@ -10,7 +10,8 @@
 #include "entities/items/base_item.hpp"
 #include "entities/items/item_catalog.hpp"
 #include "menus/character_selection.hpp"
-#include "menus/pressable_label.hpp"
+#include "menus/back_button.hpp"
+#include "menus/start_button.hpp"
 #include "menus/title_background.hpp"
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
@@ -26,21 +27,14 @@ constexpr float WIDGET_TOP = 190.0f;
 constexpr float WIDGET_GAP = 50.0f;
 
 const Color TEXT(0.92f, 0.93f, 1.0f);
-const Color HINT(0.75f, 0.85f, 1.0f);
 const Color OUTLINE(0.02f, 0.02f, 0.06f);
 
-PressableLabel* make_hint(Node& parent, const char* key, Vec2 position) {
-    auto* label = parent.add_child(make_node<PressableLabel>(key));
-    label->set_name(key);
-    label->set_font_size(36);
-    label->set_font_color(HINT);
-    label->set_outline_size(4);
-    label->set_outline_color(OUTLINE);
-    label->set_size({400.0f, 56.0f});
-    label->set_horizontal_alignment(HorizontalAlignment::center);
-    label->set_vertical_alignment(VerticalAlignment::center);
-    label->set_position(position);
-    return label;
+template <typename Hint>
+Hint* place_hint(Node& parent, Vec2 centre) {
+    auto* hint = parent.add_child(make_node<Hint>());
+    hint->set_size({400.0f, 64.0f});
+    hint->set_position(centre - Vec2{200.0f, 32.0f});
+    return hint;
 }
 
 }  // namespace
@@ -70,10 +64,10 @@ PlayerSelection::PlayerSelection() {
         widget->on_color_changed.connect(this, [this] { recompute_colors(); });
         widgets_[static_cast<size_t>(i)] = add_child(std::move(widget));
     }
-    start_hint_ = make_hint(*this, "START", {1080.0f, 900.0f});
-    start_hint_->pressed.connect(this, [this] { start(); });
-    back_hint_ = make_hint(*this, "BACK", {440.0f, 900.0f});
-    back_hint_->pressed.connect(this, [this] { back(); });
+    start_hint_ = place_hint<StartButton>(*this, {1280.0f, 930.0f});
+    start_hint_->on_start_pressed.connect(this, [this] { start(); });
+    back_hint_ = place_hint<BackButton>(*this, {640.0f, 930.0f});
+    back_hint_->on_back_pressed.connect(this, [this] { back(); });
 }
 
 void PlayerSelection::ready() {

@@ -7,7 +7,8 @@
 namespace qv {
 
 class CharacterSelection;
-class PressableLabel;
+class BackButton;
+class StartButton;
 class TitleBackground;
 
 // The last screen before a run: one column per player, joined by pressing a button on a pad
@@ -20,8 +21,8 @@ public:
     PlayerSelection();
 
     CharacterSelection& widget(int player_number) const { return *widgets_[static_cast<size_t>(player_number - 1)]; }
-    PressableLabel& start_hint() const { return *start_hint_; }
-    PressableLabel& back_hint() const { return *back_hint_; }
+    StartButton& start_hint() const { return *start_hint_; }
+    BackButton& back_hint() const { return *back_hint_; }
 
     // Starts a run with every enabled column, unless one shows a locked character.
     void start();
@@ -39,8 +40,8 @@ private:
 
     std::array<CharacterSelection*, WIDGET_COUNT> widgets_{};
     TitleBackground* background_ = nullptr;
-    PressableLabel* start_hint_ = nullptr;
-    PressableLabel* back_hint_ = nullptr;
+    StartButton* start_hint_ = nullptr;
+    BackButton* back_hint_ = nullptr;
     bool started_ = false;
 };
 

@@ -164,6 +164,9 @@ TEST_F(PlayerSelectionTest, StartingMakesARecordPerJoinedPlayerWithItsStartingIt
     ASSERT_EQ(state.players.size(), 2u);
     EXPECT_EQ(state.players[0].item_ids(), (std::vector<int64_t>{item_id_v<NoHeartItem>}));
     EXPECT_EQ(state.players[0].color_number, 3);
+    EXPECT_EQ(state.players[0].max_hit_points, 0) << "the zombie's item took its hearts for shields";
+    EXPECT_GT(state.players[0].nb_shields, 0);
+    EXPECT_EQ(state.players[1].max_hit_points, PlayerState{}.max_hit_points);
     EXPECT_EQ(state.players[1].item_ids(), (std::vector<int64_t>{item_id_v<PyromaniacItem>}));
     EXPECT_EQ(state.players[1].color_number, 5);
     for (int64_t id : {item_id_v<NoHeartItem>, item_id_v<PyromaniacItem>}) {
