@@ -12,6 +12,10 @@
 #include "menus/arrow_selector.hpp"
 #include "menus/base_dialog.hpp"
 #include "menus/base_menu_screen.hpp"
+#include "menus/button_hint_pictures.hpp"
+#include "menus/dialog_button.hpp"
+#include "content/pictures/pictures.hpp"
+#include "engine/render/sprite.hpp"
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
 #include "services/player_state.hpp"
@@ -200,6 +204,35 @@ TEST_F(MenuScreenTest, ADialogBoundToPlayerTwoRefreshesItsButtonsForPlayerTwoOnc
     EXPECT_EQ(dialog->get_player_number(), 2);
     RecordingDialog* placed = harness.add(std::move(dialog));
     EXPECT_EQ(placed->button_updates, (std::vector<int>{2, 2})) << "when bound, and again once placed";
+}
+
+// A dialog with one confirm button, passed the dialog's player.
+class OneButtonDialog : public BaseDialog {
+public:
+    OneButtonDialog() { button = add_child(make_node<DialogButton>()); }
+    DialogButton* button = nullptr;
+
+protected:
+    void _update_button_display(int player_number) override { button->update_button_display(player_number); }
+};
+
+TEST_F(MenuScreenTest, ADialogForPlayerTwoShowsTheButtonsOfPlayerTwosPad) {
+    input.handle_pad_connected(1, "Nintendo Switch Pro Controller");
+    input.handle_pad_connected(2, "PS4 Controller");
+    input.handle_pad_button(1, JoyButton::x, true);
+    input.handle_pad_button(2, JoyButton::x, true);
+    services.game().start_new_run({PlayerState{}, PlayerState{}});
+    auto second = make_node<Player>();
+    second->state = PlayerStateHandle::for_player_number(2);
+    auto dialog = make_node<OneButtonDialog>();
+    dialog->set_player(*second);
+    OneButtonDialog* placed = harness.add(std::move(dialog));
+    step(0.02);
+    const HintPicture expected = get_hint_picture(ButtonHint::ok, JoypadType::PLAYSTATION);
+    ASSERT_FALSE(expected.is_empty());
+    EXPECT_EQ(placed->button->get_picture().get_texture(), pictures().get(expected.name));
+    EXPECT_NE(placed->button->get_picture().get_texture(),
+              pictures().get(get_hint_picture(ButtonHint::ok, JoypadType::NINTENDO).name));
 }
 
 TEST_F(MenuScreenTest, ADialogDrawsOnTopAndAPlayerOutsideTheRunHasNumberZero) {
