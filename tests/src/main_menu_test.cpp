@@ -243,5 +243,18 @@ TEST_F(MainMenuTest, LinksOpenTheirPagesNewGameLeadsToTheSelectionAndQuitEndsThe
     EXPECT_EQ(room.services().scene_transition().target_scene_type(), SceneType::player_selection);
 }
 
+TEST(Screens, EveryScreenHasItsMakerOrIsListedAsStillToCome) {
+    for (int index = 0; index < SCENE_TYPE_COUNT; ++index) {
+        test::RoomHarness room;
+        register_screens(room.services().scene_transition());
+        const auto type = static_cast<SceneType>(index);
+        const bool pending = std::find(std::begin(SCREENS_STILL_TO_COME), std::end(SCREENS_STILL_TO_COME), type) !=
+                             std::end(SCREENS_STILL_TO_COME);
+        room.services().scene_transition().change_scene(type);
+        EXPECT_EQ(room.services().scene_transition().is_busy(), !pending) << "screen " << index;
+        room.step(1.0);
+    }
+}
+
 }  // namespace
 }  // namespace qv
