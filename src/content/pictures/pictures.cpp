@@ -8,6 +8,7 @@
 #include "content/pictures/item_icons.hpp"
 #include "content/pictures/player_pictures.hpp"
 #include "content/pictures/regular_enemy_pictures.hpp"
+#include "content/pictures/shot_pictures.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -64,7 +65,7 @@ Pictures& pictures() {
     static bool registered = (register_first_pictures(instance), register_player_pictures(instance),
                               register_enemy_pictures(instance), register_regular_enemy_pictures(instance),
                               register_challenge_pictures(instance), register_item_icons(instance),
-                              register_room_pictures(instance), true);
+                              register_room_pictures(instance), register_shot_pictures(instance), true);
     (void)registered;
     return instance;
 }
