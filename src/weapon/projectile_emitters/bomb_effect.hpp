@@ -19,7 +19,7 @@ class Tween;
 // it; it slides, bounces and slows to rest, and goes off when its fuse burns down.
 class BombEffect : public StaticBody {
 public:
-    static constexpr double FUSE_DURATION = 1.6;
+    static constexpr double FUSE_DURATION = 2.4;
     static constexpr double KICK_SPEED = 320.0;
     static constexpr double KICK_SLOWDOWN = 2.0;
     static constexpr float RADIUS = 9.0f;
