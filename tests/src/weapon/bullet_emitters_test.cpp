@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/catalog.hpp"
 #include "engine/audio/audio_player.hpp"
+#include "engine/resources/asset_registry.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/render/sprite.hpp"
 #include "entities/enemies/enemy.hpp"
@@ -270,6 +272,36 @@ TEST_F(BulletEmittersTest, AnEnemysFireArrowIsTelegraphedForTheWarningTimeAPlaye
     weapon->shoot(0.0, {1, 0});
     frames(1);
     EXPECT_EQ(shots().size(), 1u);
+}
+
+TEST_F(BulletEmittersTest, AFireArrowDropsAFlameTrailEveryPhysicsTickAtBothRates) {
+    assets().add_scene(FireArrowProjectile::FLAME_TRAIL_PATH, [] { return make_node<Node2D>("FlameTrail"); });
+    auto trails = [&] {
+        size_t n = 0;
+        for (const auto& child : arena_->effects().get_children()) n += child->get_name() == "FlameTrail";
+        return n;
+    };
+    for (int rate : {60, 30}) {
+        SCOPED_TRACE(rate);
+        ModularWeapon* weapon = player_weapon(FireArrowEmitter::PATH, {100, 400}, 5000.0);
+        weapon->set_emitter_configuration(STRAIGHT_1_CONFIGURATION);
+        weapon->shoot(0.0, {1, 0});
+        frames(1);
+        const size_t before = trails();
+        // Frames as slow as the ticks, the governor held at the rate.
+        for (int frame = 0; frame < rate / 2; ++frame) {
+            tree().set_physics_ticks_per_second(rate);
+            clock_.advance_msec(static_cast<uint64_t>(1000 / rate));
+            tree().frame(1.0 / rate);
+        }
+        EXPECT_NEAR(static_cast<double>(trails() - before), rate * 0.5, 1.0);
+        clear_shots();
+        weapon->queue_free();
+        frames(1);
+    }
+    tree().set_physics_ticks_per_second(60);
+    assets().clear();
+    register_catalog(assets());
 }
 
 }  // namespace
