@@ -337,5 +337,16 @@ TEST_F(PlayerActionsTest, TheOppositeSideIsTheMirrorThroughTheArenasCentre) {
     EXPECT_TRUE(player->get_global_position().is_equal_approx({800, 500}));
 }
 
+TEST_F(PlayerActionsTest, OnlyTheEndOfTheTeleportsOwnAnimationMovesThePlayer) {
+    Player* player = add_player({}, {200, 300});
+    auto* anim_tree = dynamic_cast<PlayerAnimTree*>(player->get_node("AnimTree"));
+    ASSERT_NE(anim_tree, nullptr);
+    player->teleport_to_opposite_side();
+    // A hit's blink takes over and ends first.
+    anim_tree->fire_one_shot(PlayerAnimTree::BLINK);
+    world->step(PlayerAnimTree::BLINK_DURATION + 0.05);
+    EXPECT_TRUE(player->get_global_position().is_equal_approx({200, 300}));
+}
+
 }  // namespace
 }  // namespace qv
