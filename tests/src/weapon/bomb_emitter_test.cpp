@@ -200,10 +200,12 @@ TEST_F(BombTest, EachBlastOfAPlayersBombRaisesASkeletonForTheSkeletonCharacterUp
         for (const auto& child : harness.arena().entities().get_children()) n += child->get_name() == "SkeletonAssist";
         return n;
     };
+    // The skeletons counted already come with the player.
+    const size_t before = skeletons();
     for (int blast = 0; blast < 3; ++blast) emitter._on_exploded({600, 300});
     harness.frames(2);
     EXPECT_EQ(player->state->nb_skeleton_assists, BombEmitter::MAX_SKELETON_ASSISTS);
-    EXPECT_EQ(skeletons(), 2u);
+    EXPECT_EQ(skeletons(), before + 2);
 
     // An enemy's bomb weapon raises none.
     auto* enemy = harness.add_enemy({100, 100});
@@ -215,7 +217,7 @@ TEST_F(BombTest, EachBlastOfAPlayersBombRaisesASkeletonForTheSkeletonCharacterUp
     dynamic_cast<BombEmitter&>(*enemy_weapon->get_child(0))._on_exploded({600, 300});
     harness.frames(2);
     EXPECT_EQ(player->state->nb_skeleton_assists, 0);
-    EXPECT_EQ(skeletons(), 2u);
+    EXPECT_EQ(skeletons(), before + 2);
 
     assets().clear();
     register_catalog(assets());
