@@ -25,8 +25,8 @@ public:
 
     void draw(Canvas& canvas) override {
         const Vec2 screen = Display::LOGICAL_SIZE;
-        canvas.draw_rect(Rect2({}, screen), Color(0.02f, 0.02f, 0.05f, 0.62f));
-        canvas.draw_rect(Rect2(0.0f, BAND_TOP, screen.x, BAND_HEIGHT), Color(0.06f, 0.05f, 0.1f, 0.88f));
+        canvas.draw_rect(Rect2({}, screen), Color(0.02f, 0.02f, 0.05f, 0.55f));
+        canvas.draw_rect(Rect2(0.0f, BAND_TOP, screen.x, BAND_HEIGHT), Color(0.06f, 0.05f, 0.1f, 0.7f));
         for (float y : {BAND_TOP, BAND_TOP + BAND_HEIGHT}) {
             for (int ring = 4; ring >= 1; --ring) {
                 const float width = 3.0f * static_cast<float>(ring);

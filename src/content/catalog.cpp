@@ -1,5 +1,6 @@
 #include "content/catalog.hpp"
 
+#include "battlefield/game_over_preview.hpp"
 #include "battlefield/room_preview.hpp"
 #include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
@@ -20,6 +21,7 @@ void register_catalog(AssetRegistry& assets) {
     register_effect_scenes(assets);
     register_enemies(assets);
     assets.add_scene("battlefield/RoomPreview", [] { return make_node<RoomPreview>(); });
+    assets.add_scene("battlefield/GameOverPreview", [] { return make_node<GameOverPreview>(); });
 }
 
 }  // namespace qv
