@@ -67,10 +67,8 @@ bool Battlefield::_has_alive_player() const {
     return false;
 }
 
-void Battlefield::hide_hud() {
-    hud_->set_visible(false);
-    event_bus().hide_touch_controls.emit();
-}
+// At once, without the heads-up display's own fade.
+void Battlefield::hide_hud() { hud_->set_visible(false); }
 
 bool Battlefield::is_hud_visible() const { return hud_->is_visible(); }
 
@@ -100,6 +98,7 @@ void Battlefield::_anim_open_door(Door* door) {
 
 Task Battlefield::leave_through_door_(RoomType door_type, Vec2 door_position) {
     hide_hud();
+    event_bus().hide_touch_controls.emit();
     leaving_tween_ = zoom_camera_to(door_position, false);
     co_await leaving_tween_->finished;
 

@@ -123,7 +123,7 @@ TEST(Leaving, ADoorHidesTheHudZoomsOntoItThenSavesTheNextLevelAndChangesTheScree
     }
 }
 
-TEST(Leaving, TheFirstWayOutIsTheOnlyOneEvenWhenTwoDoorsAResetAndADeathFollowWithinTheHalfSecond) {
+TEST(Leaving, TheFirstWayOutIsTheOnlyOneEvenWhenASecondDoorAResetAndTheRunsEndFollowWithinTheHalfSecond) {
     test::RoomHarness room;
     room.new_run({hero(), hero()}, [](GameState& state) { quiet_room(state, RoomType::coins, RoomType::item); });
     Battlefield& arena = room.enter_screen();
@@ -586,31 +586,29 @@ TEST(RoomRun, AFoughtRoomAnItemRoomAndABossRoomFollowEachOtherWithTheirMusicAndS
     ASSERT_TRUE(room.battlefield().is_battle_finished);
     EXPECT_EQ(room.state().players[0].item_ids().size(), items_before + 1) << "the item went with the save";
 
+    // Each battle's end saves without the generator, each door with it; taking the item saves
+    // nothing of its own: it reaches the file with the next door.
     struct Seen {
         bool save_seed;
         int64_t level;
         RoomType type;
-        bool operator==(const Seen&) const = default;
     };
-    std::vector<Seen> log;
-    for (const test::SaveEntry& entry : room.saves) log.push_back({entry.save_seed, entry.state.level, entry.state.room_type});
-    const std::vector<Seen> expected = {
-        {false, 8, RoomType::coins},  // end of the first battle
-        {true, 9, RoomType::item},    // the door
+    const Seen expected[] = {
+        {false, 8, RoomType::coins},
+        {true, 9, RoomType::item},
         {false, 9, RoomType::item},
         {true, 10, RoomType::boss},
         {false, 10, RoomType::boss},
     };
-    EXPECT_TRUE(log == expected);
-    for (size_t index = 0; index < log.size(); ++index) {
+    ASSERT_EQ(room.saves.size(), std::size(expected));
+    for (size_t index = 0; index < room.saves.size(); ++index) {
         SCOPED_TRACE(index);
-        if (index < expected.size()) {
-            EXPECT_EQ(log[index].save_seed, expected[index].save_seed);
-            EXPECT_EQ(log[index].level, expected[index].level);
-            EXPECT_EQ(log[index].type, expected[index].type);
-        }
+        const GameState& saved = room.saves[index].state;
+        EXPECT_EQ(room.saves[index].save_seed, expected[index].save_seed);
+        EXPECT_EQ(saved.level, expected[index].level);
+        EXPECT_EQ(saved.room_type, expected[index].type);
+        EXPECT_EQ(saved.players[0].item_ids().size(), index < 3 ? items_before : items_before + 1);
     }
-    EXPECT_EQ(room.saves[3].state.players[0].item_ids().size(), items_before + 1);
 }
 
 }  // namespace
