@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/room_dialogs.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/vec2.hpp"
 #include "engine/scene/node2d.hpp"
 #include "engine/scene/pause_hold.hpp"
 #include "engine/scene/task.hpp"
 #include "engine/scene/weak_ref.hpp"
-#include "battlefield/room_dialogs.hpp"
 #include "services/game_state_enums.hpp"
 #include "services/rooms.hpp"
 

@@ -174,7 +174,8 @@ TEST(Leaving, ALastPlayerWhoFallsOnSpikesStaysInTheRoomAndTheRunIsLost) {
     arena.doors[0].node->interact(player);
     ASSERT_EQ(opened.count(), 1u) << "the spikes let the player by";
     ASSERT_TRUE(player.is_really_dead());
-    EXPECT_TRUE(arena.is_hud_visible()) << "the door sequence did not start";
+    EXPECT_FALSE(arena.is_leaving()) << "the door sequence did not start";
+    EXPECT_TRUE(arena.is_hud_visible());
     room.step(0.1);
     EXPECT_EQ(room.state().level, 0) << "the fall ends the run instead";
     for (const test::SaveEntry& entry : room.saves) EXPECT_NE(entry.state.level, 6) << "no next level";
