@@ -25,8 +25,9 @@ ThemeRender::ThemeRender(Song song, int sample_rate)
       seconds_per_beat_(60.0 / song_.bpm),
       frames_(static_cast<size_t>(std::lround(song_.beats * seconds_per_beat_ * sample_rate))),
       stereo_(frames_ * 2, 0.0f) {
+    // No parts: silence, which levelling leaves as it is.
     if (frames_ == 0 || song_.parts.empty()) {
-        stage_ = frames_ == 0 ? Stage::done : Stage::measure;
+        stage_ = Stage::done;
         return;
     }
     mono_.resize(frames_);

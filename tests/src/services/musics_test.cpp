@@ -189,6 +189,76 @@ TEST_F(MusicsTest, RoomsAskTheMusicServiceWhenNoHookIsSet) {
     EXPECT_FALSE(player().is_playing());
 }
 
+// Frames until the track waited for has started; it must take more than one.
+int frames_until_started(test::TreeHarness& harness, Musics& music) {
+    int frames = 0;
+    while (music.get_waited_track()) {
+        harness.frames(1);
+        if (++frames > 5000) break;
+    }
+    return frames;
+}
+
+TEST_F(MusicsTest, ATrackNotMadeYetIsRenderedOverFramesThenFadesIn) {
+    music().play_boss_music();
+    EXPECT_EQ(music().get_theme(), MusicTheme::boss);
+    ASSERT_TRUE(music().get_waited_track());
+    const MusicTrack track = *music().get_waited_track();
+    EXPECT_FALSE(player().is_playing());
+    harness.frames(1);
+    EXPECT_FALSE(music().bank().is_ready(track));
+    EXPECT_GT(frames_until_started(harness, music()), 10);
+    EXPECT_EQ(music().get_track(), track);
+    EXPECT_TRUE(player().is_playing());
+    EXPECT_EQ(player().get_stream(), music().bank().get(track));
+    EXPECT_LT(volume(), Musics::QUIET_DB + 2.0);
+    harness.step(0.55);
+    EXPECT_NEAR(volume(), Musics::target_volume_db(track), 1e-9);
+
+    // The same theme while it plays, or after: nothing starts again.
+    music().play_boss_music();
+    EXPECT_FALSE(music().get_waited_track());
+}
+
+TEST_F(MusicsTest, WhileATrackIsWaitedForTheNewestThemeWinsAndAStopCancelsIt) {
+    music().play_boss_music();
+    harness.frames(3);
+    music().play_final_boss_music();
+    EXPECT_EQ(music().get_waited_track(), MusicTrack::final_boss);
+    frames_until_started(harness, music());
+    EXPECT_TRUE(plays(MusicTrack::final_boss));
+
+    // Faded out to a track still being made, then stopped: it never starts.
+    music().play_sad_music();
+    harness.step(0.55);
+    EXPECT_EQ(music().get_waited_track(), MusicTrack::ending);
+    music().stop_with_fade_out();
+    EXPECT_EQ(music().get_theme(), MusicTheme::none);
+    EXPECT_FALSE(music().get_waited_track());
+    harness.step(1.5);
+    EXPECT_FALSE(player().is_playing());
+    EXPECT_TRUE(player().get_stream() != music().bank().get(MusicTrack::ending));
+}
+
+TEST_F(MusicsTest, AfterTheFirstThemeEveryTrackIsMadeAheadWithoutBeingAsked) {
+    EXPECT_FALSE(music().bank().has_queued());
+    harness.frames(5);
+    for (MusicTrack track : ALL_MUSIC_TRACKS) EXPECT_FALSE(music().bank().is_ready(track));
+    music().play_main_menu_music();
+    int frames = 0;
+    while (music().bank().has_queued() && frames < 20000) {
+        harness.frames(1);
+        ++frames;
+    }
+    for (MusicTrack track : ALL_MUSIC_TRACKS) EXPECT_TRUE(music().bank().is_ready(track)) << static_cast<int>(track);
+    EXPECT_TRUE(plays(MusicTrack::title));
+    // The dungeon's turn comes without waiting.
+    music().play_dungeon_music();
+    harness.step(0.55);
+    EXPECT_FALSE(music().get_waited_track());
+    EXPECT_EQ(music().get_theme(), MusicTheme::dungeon);
+}
+
 TEST(MusicsVolume, ABusFollowsTwentyLogTenOfTheVolumeAndZeroMutes) {
     struct Case {
         double volume;
