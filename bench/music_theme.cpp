@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "content/music/music_bank.hpp"
 #include "content/music/music_track.hpp"
@@ -11,8 +11,15 @@
 
 namespace {
 
-// Rendering one whole theme to PCM in one go, as a first play of it did before themes were
-// rendered ahead: the whole cost lands on one frame.
+// Processor time of this thread, so that other programs sharing the machine do not count.
+double cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Rendering one whole theme to PCM in one go, as the first play of a theme did before themes
+// were rendered ahead: the whole cost landed on one frame.
 void BM_RenderTheme(benchmark::State& state) {
     const auto track = static_cast<qv::MusicTrack>(state.range(0));
     const qv::Song song = qv::MusicBank::song(track);
@@ -29,19 +36,16 @@ void BM_RenderThemeInSlices(benchmark::State& state) {
     const auto track = static_cast<qv::MusicTrack>(state.range(0));
     const auto budget = static_cast<size_t>(state.range(1));
     const qv::Song song = qv::MusicBank::song(track);
-    double slowest_ms = 0.0;
-    double total_ms = 0.0;
+    double slowest_ms = 0.0, total_ms = 0.0;
     int slices = 0;
     for (auto _ : state) {
         qv::ThemeRender render(song);
         slices = 0;
         total_ms = 0.0;
-        bool done = false;
-        while (!done) {
-            auto start = std::chrono::steady_clock::now();
+        while (!render.is_done()) {
+            double start = cpu_ms();
             render.advance(budget);
-            done = render.is_done();
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            double ms = cpu_ms() - start;
             slowest_ms = std::max(slowest_ms, ms);
             total_ms += ms;
             ++slices;
@@ -57,5 +61,31 @@ BENCHMARK(BM_RenderThemeInSlices)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {qv::MusicBank::AHEAD_UNITS_PER_FRAME}})
     ->ArgsProduct({{0, 6}, {qv::MusicBank::URGENT_UNITS_PER_FRAME}})
     ->Unit(benchmark::kMillisecond);
+
+// Every track rendered ahead through the bank's queue, a frame's slice at a time, as the music
+// service does from the first theme on: the per-frame cost while the queue empties.
+void BM_RenderAllAhead(benchmark::State& state) {
+    double slowest_ms = 0.0, total_ms = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        qv::MusicBank bank;
+        for (qv::MusicTrack track : qv::ALL_MUSIC_TRACKS) bank.render_later(track);
+        frames = 0;
+        total_ms = 0.0;
+        bool more = true;
+        while (more) {
+            double start = cpu_ms();
+            more = bank.render_ahead(qv::MusicBank::AHEAD_UNITS_PER_FRAME);
+            double ms = cpu_ms() - start;
+            slowest_ms = std::max(slowest_ms, ms);
+            total_ms += ms;
+            ++frames;
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest_ms;
+    state.counters["mean_frame_ms"] = total_ms / frames;
+    state.counters["frames_to_finish"] = frames;
+}
+BENCHMARK(BM_RenderAllAhead)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,14 +23,17 @@ ThemeRender::ThemeRender(Song song, int sample_rate)
     : song_(std::move(song)),
       sample_rate_(sample_rate),
       seconds_per_beat_(60.0 / song_.bpm),
-      frames_(static_cast<size_t>(std::lround(song_.beats * seconds_per_beat_ * sample_rate))),
-      stereo_(frames_ * 2, 0.0f) {
+      frames_(static_cast<size_t>(std::lround(song_.beats * seconds_per_beat_ * sample_rate))) {
     // No parts: silence, which levelling leaves as it is.
     if (frames_ == 0 || song_.parts.empty()) {
+        stereo_.assign(frames_ * 2, 0.0f);
         stage_ = Stage::done;
         return;
     }
-    mono_.resize(frames_);
+    // Megabytes of buffers: reserved here, filled with zeros a slice at a time, so the memory is
+    // first touched across frames too.
+    stereo_.reserve(frames_ * 2);
+    mono_.reserve(frames_);
     chunk_.resize(CHUNK_FRAMES);
 }
 
@@ -70,9 +73,20 @@ size_t ThemeRender::advance(size_t budget) {
     size_t left = given;
     while (left > 0 && stage_ != Stage::done) {
         switch (stage_) {
+            case Stage::zero_stereo: {
+                size_t count = std::min(2 * frames_ - stereo_.size(), left * CLEAR_FRAMES_PER_UNIT);
+                stereo_.resize(stereo_.size() + count, 0.0f);
+                left -= std::min(left, units_for(count, CLEAR_FRAMES_PER_UNIT));
+                if (stereo_.size() == 2 * frames_) stage_ = Stage::clear;
+                break;
+            }
             case Stage::clear: {
                 size_t count = std::min(frames_ - cursor_, left * CLEAR_FRAMES_PER_UNIT);
-                std::fill(mono_.begin() + cursor_, mono_.begin() + cursor_ + count, 0.0f);
+                if (mono_.size() < frames_) {
+                    mono_.resize(cursor_ + count, 0.0f);
+                } else {
+                    std::fill(mono_.begin() + cursor_, mono_.begin() + cursor_ + count, 0.0f);
+                }
                 cursor_ += count;
                 left -= std::min(left, units_for(count, CLEAR_FRAMES_PER_UNIT));
                 if (cursor_ == frames_) {

@@ -29,7 +29,7 @@ public:
     std::vector<float> take_samples();
 
 private:
-    enum class Stage { clear, voices, mix, measure, scale, done };
+    enum class Stage { zero_stereo, clear, voices, mix, measure, scale, done };
 
     // Sets up the voice of the next (note, layer) of the current part; false when none is left.
     bool next_voice();
@@ -42,7 +42,7 @@ private:
     std::vector<float> stereo_;
     std::vector<float> mono_;
     std::vector<float> chunk_;
-    Stage stage_ = Stage::clear;
+    Stage stage_ = Stage::zero_stereo;
     size_t part_ = 0;
     size_t note_ = 0;   // the next note to start
     size_t layer_ = 0;  // the next layer of that note
