@@ -17,10 +17,10 @@ struct Song;
 // is not ready) or queued and rendered ahead, a slice a frame, so no frame pays for a whole one.
 class MusicBank {
 public:
-    // Work a frame (voice samples) while nothing waits, and while a track is waited for: about
-    // 1.3 ms and 3 ms on a desktop core.
-    static constexpr size_t AHEAD_UNITS_PER_FRAME = 100000;
-    static constexpr size_t URGENT_UNITS_PER_FRAME = 250000;
+    // Work a frame (units of a theme's render) while nothing waits, and while a track is waited
+    // for: about 1.3 ms and 3 ms on a desktop core.
+    static constexpr size_t AHEAD_UNITS_PER_FRAME = 560000;
+    static constexpr size_t URGENT_UNITS_PER_FRAME = 1300000;
 
     MusicBank();
     ~MusicBank();

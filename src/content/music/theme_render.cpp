@@ -42,6 +42,14 @@ size_t ThemeRender::voice_frames(const SongPart& part, const SongNote& note, con
     return static_cast<size_t>(std::max(0.0, seconds) * sample_rate_);
 }
 
+size_t ThemeRender::voice_cost(const SynthLayer& layer) {
+    // Measured: a sine costs about twice the other waves, a filter half as much again.
+    size_t cost = layer.waveform == Waveform::sine ? 8 : 4;
+    if (layer.filter != FilterType::none) cost += 2;
+    if (layer.vibrato_semitones != 0.0) cost += 1;
+    return cost;
+}
+
 bool ThemeRender::next_voice() {
     const SongPart& part = song_.parts[part_];
     const Instrument& instrument = part.instrument;
@@ -62,6 +70,7 @@ bool ThemeRender::next_voice() {
             frequency_scale = Sequencer::note_frequency(note.note);
         }
         voice_.emplace(layer, sample_rate_, frequency_scale, seconds, voice_frames(part, note, layer));
+        voice_cost_ = voice_cost(layer);
         voice_at_ = offset + static_cast<size_t>(std::max(0.0, layer.start) * sample_rate_);
         return true;
     }
@@ -74,21 +83,23 @@ size_t ThemeRender::advance(size_t budget) {
     while (left > 0 && stage_ != Stage::done) {
         switch (stage_) {
             case Stage::zero_stereo: {
-                size_t count = std::min(2 * frames_ - stereo_.size(), left * CLEAR_FRAMES_PER_UNIT);
+                size_t count = std::min(2 * frames_ - stereo_.size(), left * FIRST_ZERO_SAMPLES_PER_UNIT);
                 stereo_.resize(stereo_.size() + count, 0.0f);
-                left -= std::min(left, units_for(count, CLEAR_FRAMES_PER_UNIT));
+                left -= std::min(left, units_for(count, FIRST_ZERO_SAMPLES_PER_UNIT));
                 if (stereo_.size() == 2 * frames_) stage_ = Stage::clear;
                 break;
             }
             case Stage::clear: {
-                size_t count = std::min(frames_ - cursor_, left * CLEAR_FRAMES_PER_UNIT);
-                if (mono_.size() < frames_) {
+                const bool first = mono_.size() < frames_;
+                const size_t per_unit = first ? FIRST_ZERO_SAMPLES_PER_UNIT : CLEAR_FRAMES_PER_UNIT;
+                size_t count = std::min(frames_ - cursor_, left * per_unit);
+                if (first) {
                     mono_.resize(cursor_ + count, 0.0f);
                 } else {
                     std::fill(mono_.begin() + cursor_, mono_.begin() + cursor_ + count, 0.0f);
                 }
                 cursor_ += count;
-                left -= std::min(left, units_for(count, CLEAR_FRAMES_PER_UNIT));
+                left -= std::min(left, units_for(count, per_unit));
                 if (cursor_ == frames_) {
                     cursor_ = 0;
                     note_ = layer_ = 0;
@@ -101,14 +112,15 @@ size_t ThemeRender::advance(size_t budget) {
                     stage_ = Stage::mix;
                     break;
                 }
-                size_t count = voice_->render(chunk_.data(), std::min(left, CHUNK_FRAMES));
+                // At least one sample, so that any budget moves on.
+                size_t count = voice_->render(chunk_.data(), std::clamp<size_t>(left / voice_cost_, 1, CHUNK_FRAMES));
                 for (size_t i = 0; i < count; ++i) {
                     size_t at = voice_at_ + i;
                     if (at >= frames_) at %= frames_;
                     mono_[at] += chunk_[i] * voice_gain_;
                 }
                 voice_at_ += count;
-                left -= std::min(left, std::max<size_t>(count, 1));
+                left -= std::min(left, std::max<size_t>(count, 1) * voice_cost_);
                 if (voice_->remaining() == 0) voice_.reset();
                 break;
             }

@@ -13,10 +13,13 @@ namespace qv {
 // across frames instead of stalling one. Any slicing gives the same samples as one go.
 class ThemeRender {
 public:
-    // Work is counted in voice samples; mixing and levelling a sample count a fraction of one.
-    static constexpr size_t MIX_FRAMES_PER_UNIT = 4;
+    // Work is counted in units of about the same time: a voice sample costs 4 to 11 of them by
+    // its wave and filter; mixing, clearing and levelling a sample count a fraction of one, and
+    // memory touched for the first time costs more than memory cleared again.
+    static constexpr size_t MIX_FRAMES_PER_UNIT = 2;
+    static constexpr size_t FIRST_ZERO_SAMPLES_PER_UNIT = 2;
     static constexpr size_t CLEAR_FRAMES_PER_UNIT = 16;
-    static constexpr size_t LEVEL_SAMPLES_PER_UNIT = 8;
+    static constexpr size_t LEVEL_SAMPLES_PER_UNIT = 4;
 
     explicit ThemeRender(Song song, int sample_rate = 48000);
 
@@ -33,6 +36,7 @@ private:
 
     // Sets up the voice of the next (note, layer) of the current part; false when none is left.
     bool next_voice();
+    static size_t voice_cost(const SynthLayer& layer);
     size_t voice_frames(const SongPart& part, const SongNote& note, const SynthLayer& layer) const;
 
     Song song_;
@@ -49,6 +53,7 @@ private:
     std::optional<SynthVoice> voice_;
     size_t voice_at_ = 0;  // where the voice's next sample goes, before wrapping
     float voice_gain_ = 1.0f;
+    size_t voice_cost_ = 1;  // units per sample
     size_t cursor_ = 0;  // progress of clearing, mixing and levelling
     float loudest_ = 0.0f;
     float scale_ = 1.0f;
