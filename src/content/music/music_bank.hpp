@@ -18,7 +18,7 @@ struct Song;
 class MusicBank {
 public:
     // Work a frame (units of a theme's render) while nothing waits, and while a track is waited
-    // for: about 1.3 ms and 3 ms on a desktop core.
+    // for: about 1.1 ms and 2.6 ms on a desktop core.
     static constexpr size_t AHEAD_UNITS_PER_FRAME = 560000;
     static constexpr size_t URGENT_UNITS_PER_FRAME = 1300000;
 
