@@ -129,28 +129,6 @@ void Sounds::play_divine() { play_own(SoundRole::divine, -12.0, 1.0); }
 
 void Sounds::play_slash() { play_own(SoundRole::slash, -23.0, 0.8 + draw() / 3.0); }
 
-void Sounds::play_arrow_projectile(AudioPlayer& player, double volume_offset_db, double pitch) {
-    if (pitch == RANDOM_PITCH) pitch = 0.4 + global_rng().randf();
-    play_on(player, SoundRole::shot, -24.0 + volume_offset_db, pitch);
-}
-
-void Sounds::play_bubble(AudioPlayer& player, double volume_offset_db, double pitch) {
-    if (pitch == RANDOM_PITCH) pitch = 0.7 + global_rng().randf() / 2.0;
-    play_on(player, SoundRole::shot, -5.0 + volume_offset_db, pitch);
-}
-
-void Sounds::play_rubber_duck(AudioPlayer& player, double volume_offset_db, double pitch) {
-    if (pitch == RANDOM_PITCH) pitch = 0.8 + global_rng().randf() / 3.0;
-    play_on(player, SoundRole::shot, -30.0 + volume_offset_db, pitch);
-}
-
-void Sounds::play_coin(AudioPlayer& player, double volume_offset_db, double pitch) {
-    if (pitch == RANDOM_PITCH) pitch = 0.9 + global_rng().randf() / 3.0;
-    play_on(player, SoundRole::coin, -20.0 + volume_offset_db, pitch);
-}
-
-void Sounds::play_drop() { play_own(SoundRole::interaction, -22.0, 1.0); }
-
 Sounds& sounds() {
     static Sounds instance;
     return instance;

@@ -73,14 +73,6 @@ private:
 
     SoundBank bank_;
     WeakRef<AudioPlayer> own_player_;
-
-public:
-    // Shots, bounces and bomb drops; each plays the nearest role the bank has so far.
-    void play_arrow_projectile(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
-    void play_bubble(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
-    void play_rubber_duck(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
-    void play_coin(AudioPlayer& player, double volume_offset_db, double pitch = RANDOM_PITCH);
-    void play_drop();
 };
 
 Sounds& sounds();

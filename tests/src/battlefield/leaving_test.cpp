@@ -550,6 +550,8 @@ TEST(RoomRun, AFoughtRoomAnItemRoomAndABossRoomFollowEachOtherWithTheirMusicAndS
     // A fought room on the dungeon music.
     room.enter_screen();
     room.step(0.6);
+    // The track renders ahead a slice a frame; how long depends on which one was drawn.
+    for (int frame = 0; frame < 600 && !(music.player() && music.player()->is_playing()); ++frame) room.frames(1);
     EXPECT_EQ(music.get_theme(), MusicTheme::dungeon);
     const MusicTrack dungeon_track = music.get_track();
     EXPECT_TRUE(is_dungeon_track(dungeon_track));
