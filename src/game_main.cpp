@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/web_main_loop.hpp"
+#endif
+
 #include "battlefield/first_room.hpp"
 #include "content/catalog.hpp"
 #include "effects/save_failed_notice.hpp"
@@ -31,8 +35,13 @@ int run_game(int, char**) {
     services.attach(app.tree());
     app.tree().root().add_child(make_node<SaveFailedNotice>());
     enter_first_room(app.tree());
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame; this stack frame, and so the game, stays for the page's life.
+    run_web_main_loop(app);
+#else
     while (app.iterate()) {
     }
+#endif
     return 0;
 }
 
