@@ -26,9 +26,10 @@ PAGE = "quelvaris.html"
 SAVE_FILE = "/persistent/savegame_slot_1"
 
 # What the first screen must show, as (what, colour, largest distance per channel, least share of
-# the canvas). The first fought room: its floor, and no empty canvas.
+# the canvas): the first fought room's stone floor, and the dark round the room.
 EXPECTED_COLOURS = [
-    ("floor", (0, 0, 0), 255, 0.0),
+    ("floor", (56, 72, 64), 16, 0.20),
+    ("dark round the room", (8, 8, 8), 8, 0.02),
 ]
 # A drawn screen has more than a couple of colours, and no one colour fills it.
 LEAST_DISTINCT_COLOURS = 8
@@ -200,7 +201,11 @@ class BrowserTest:
     def test_renders(self):
         state = self.open_page(60)
         self.check("the platform is named Web", state["platform"] == "Web", state["platform"])
-        shares = colour_shares(self.driver.element_png("#canvas"))
+        png = self.driver.element_png("#canvas")
+        # Kept beside the build, to look at when a check fails.
+        with open(os.path.join(self.build_dir, "browser-test-screen.png"), "wb") as file:
+            file.write(png)
+        shares = colour_shares(png)
         distinct = sum(1 for share in shares.values() if share >= 0.0005)
         largest = max(shares.values())
         self.check("the canvas shows a drawn screen",
