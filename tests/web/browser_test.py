@@ -34,9 +34,12 @@ EXPECTED_COLOURS = [
 # A drawn screen has more than a couple of colours, and no one colour fills it.
 LEAST_DISTINCT_COLOURS = 8
 LARGEST_SHARE_OF_ONE_COLOUR = 0.97
-# The key that must reach the game, and how far it must move the first player (pixels).
+# What the game opens on: "room" (the first fought room: a held key moves the first player) or
+# "menu" (a menu: the down arrow moves the focus to another control).
+FIRST_SCREEN = "room"
 MOVE_KEY = "d"
-LEAST_MOVE = 8.0
+LEAST_MOVE = 8.0  # pixels
+DOWN_ARROW = "\ue015"
 
 
 def free_port():
@@ -224,6 +227,14 @@ class BrowserTest:
         self.figures["frame_ms_max"] = after["frame_ms_max"]
 
     def test_key_reaches_game(self):
+        if FIRST_SCREEN == "menu":
+            start = self.state().get("focus")
+            if not self.check("a control of the menu has the focus", start is not None):
+                return
+            self.driver.hold_key(DOWN_ARROW, 0.1)
+            moved = self.wait_for("the focus to move", lambda: (f := self.state().get("focus")) != start and f, 5)
+            self.check("the down arrow moves the focus", bool(moved), f"from {start} to {moved}")
+            return
         start = self.state().get("player")
         if not self.check("the first player is in the tree", start is not None):
             return
