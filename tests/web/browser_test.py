@@ -28,8 +28,8 @@ SAVE_FILE = "/persistent/savegame_slot_1"
 # What the first screen must show, as (what, colour, largest distance per channel, least share of
 # the canvas): the first fought room's stone floor, and the dark round the room.
 EXPECTED_COLOURS = [
-    ("floor", (56, 72, 64), 16, 0.20),
-    ("dark round the room", (8, 8, 8), 8, 0.02),
+    ("the stone floor", (56, 72, 64), 16, 0.20),
+    ("the dark round the room", (8, 8, 8), 8, 0.02),
 ]
 # A drawn screen has more than a couple of colours, and no one colour fills it.
 LEAST_DISTINCT_COLOURS = 8
@@ -216,7 +216,7 @@ class BrowserTest:
                    f"{distinct} colours, the commonest on {largest:.1%}")
         for what, colour, distance, least in EXPECTED_COLOURS:
             share = sum(s for c, s in shares.items() if all(abs(a - b) <= distance for a, b in zip(c, colour)))
-            self.check(f"the {what} colour is drawn", share >= least, f"{share:.1%} of the canvas")
+            self.check(f"{what} is drawn", share >= least, f"{share:.1%} of the canvas")
         # Frame cost: real time spent in one frame of the game, averaged over two seconds.
         before = self.state()
         time.sleep(2.0)
