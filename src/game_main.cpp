@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #ifdef __EMSCRIPTEN__
@@ -29,17 +30,20 @@ int run_game(int, char**) {
                      ASSET_DIRECTORY_VARIABLE);
         return 1;
     }
-    App app(make_sdl_backend(WindowConfig{}));
+    // Everything lives on the heap: in a browser this function returns to the page before the
+    // first frame.
+    auto app = std::make_unique<App>(make_sdl_backend(WindowConfig{}));
     register_catalog(assets());
-    Services services;
-    services.attach(app.tree());
-    app.tree().root().add_child(make_node<SaveFailedNotice>());
-    enter_first_room(app.tree());
+    auto services = std::make_unique<Services>();
+    services->attach(app->tree());
+    app->tree().root().add_child(make_node<SaveFailedNotice>());
+    enter_first_room(app->tree());
 #ifdef __EMSCRIPTEN__
-    // The browser calls each frame; this stack frame, and so the game, stays for the page's life.
-    run_web_main_loop(app);
+    // The game stays for the page's life.
+    services.release();
+    run_web_main_loop(*app.release());
 #else
-    while (app.iterate()) {
+    while (app->iterate()) {
     }
 #endif
     return 0;

@@ -39,7 +39,9 @@ LARGEST_SHARE_OF_ONE_COLOUR = 0.97
 FIRST_SCREEN = "room"
 MOVE_KEY = "d"
 LEAST_MOVE = 8.0  # pixels
-DOWN_ARROW = "\ue015"
+DOWN_ARROW, UP_ARROW, ENTER = "\ue015", "\ue013", "\ue007"
+# Keys that start a run from what the key check left on screen (a run is saved as it starts).
+START_RUN_KEYS = []
 
 
 def free_port():
@@ -250,6 +252,8 @@ class BrowserTest:
 
     def test_save_survives_reload(self):
         # The run started with this page is saved, and that save carried to IndexedDB.
+        for key in START_RUN_KEYS:
+            self.driver.hold_key(key, 0.1)
         self.wait_for("a stored save", lambda: self.driver.run("return Module.quelvarisPersisted;") >= 1, 30)
         saved = self.saved_record()
         if not self.check("the run is saved", saved is not None):

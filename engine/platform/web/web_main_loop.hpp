@@ -5,8 +5,7 @@
 namespace qv {
 
 // Hands the program's loop to the browser: one App::iterate per animation frame, for as long as
-// the page lives. Never returns, and leaves the caller's stack frame in place (emscripten's
-// simulated infinite loop), so the app and what the caller made beside it stay valid.
+// the page lives. Never returns; the app must outlive the page (keep it off the stack).
 [[noreturn]] void run_web_main_loop(App& app);
 
 // The real time spent in App::iterate since the page started, for the browser test's figures.
