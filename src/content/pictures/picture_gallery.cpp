@@ -18,6 +18,7 @@
 #include "services/scene_transition.hpp"
 #include "engine/render/spectral_material.hpp"
 #include "content/pictures/enemy_gallery.hpp"
+#include "content/pictures/hint_gallery.hpp"
 #include "content/pictures/item_icon_gallery.hpp"
 #include "content/pictures/regular_enemy_gallery.hpp"
 #include "content/pictures/room_gallery.hpp"
@@ -137,6 +138,7 @@ void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(RegularEnemyGallery::SCENE_PATH), [] { return make_node<RegularEnemyGallery>(); });
     assets.add_scene(std::string(ItemIconGallery::SCENE_PATH), [] { return make_node<ItemIconGallery>(); });
     assets.add_scene(std::string(RoomGallery::SCENE_PATH), [] { return make_node<RoomGallery>(); });
+    assets.add_scene(std::string(HintGallery::SCENE_PATH), [] { return make_node<HintGallery>(); });
     // The screen change's cover half way, over the room pictures.
     assets.add_scene("content/pictures/TransitionCoverHalfway", [] {
         std::unique_ptr<Node> screen = make_node<RoomGallery>();

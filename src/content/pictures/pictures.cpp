@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "content/pictures/challenge_pictures.hpp"
+#include "content/pictures/control_hint_pictures.hpp"
 #include "content/pictures/room_pictures.hpp"
 #include "content/pictures/enemy_pictures.hpp"
 #include "content/pictures/item_icons.hpp"
 #include "content/pictures/player_pictures.hpp"
+#include "content/pictures/portrait_pictures.hpp"
 #include "content/pictures/regular_enemy_pictures.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/texture_atlas.hpp"
@@ -64,7 +66,8 @@ Pictures& pictures() {
     static bool registered = (register_first_pictures(instance), register_player_pictures(instance),
                               register_enemy_pictures(instance), register_regular_enemy_pictures(instance),
                               register_challenge_pictures(instance), register_item_icons(instance),
-                              register_room_pictures(instance), true);
+                              register_room_pictures(instance), register_control_hint_pictures(instance),
+                              register_portrait_pictures(instance), true);
     (void)registered;
     return instance;
 }

@@ -2,6 +2,7 @@
 
 #include "entities/items/base_item.hpp"
 #include "entities/items/item_ids.hpp"
+#include "entities/items/starting_items.hpp"
 #include "entities/items/summoner_items.hpp"
 
 namespace qv {
@@ -13,6 +14,8 @@ using FamilyFactory = std::unique_ptr<BaseItem> (*)(int64_t id);
 // The families whose file holds classes; the others have none yet.
 FamilyFactory factory_of(ItemFamily family) {
     switch (family) {
+        case ItemFamily::starting:
+            return &create_starting_item;
         case ItemFamily::summoner:
             return &create_summoner_item;
         default:

@@ -25,12 +25,6 @@ struct PendingFamily {
 // when the last of its behaviour is built, and is never done while on it. Where part of an item
 // is built already, a note names what is still to come.
 const PendingFamily PENDING_ITEM_IDS[] = {
-    {ItemFamily::starting, {
-        item_id_v<QuadShotItem>, item_id_v<HackerItem>, item_id_v<InfiniteBombsItem>, item_id_v<NoHeartItem>,
-        item_id_v<TheChallengeItem>, item_id_v<SummonerItem>, item_id_v<KnightItem>, item_id_v<CultistItem>,
-        item_id_v<VampireItem>, item_id_v<SkeletonItem>, item_id_v<BaseHeroItem>, item_id_v<PyromaniacItem>,
-        item_id_v<BankerItem>,
-    }},
     {ItemFamily::statistic, {
         item_id_v<DamagePotionItem>, item_id_v<FireRatePotionItem>, item_id_v<DoTPotionItem>,
         item_id_v<RangePotionItem>, item_id_v<LuckPotionItem>, item_id_v<CriticalDamagePotionItem>,
