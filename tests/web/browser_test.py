@@ -254,7 +254,8 @@ class BrowserTest:
         # The run started with this page is saved, and that save carried to IndexedDB.
         for key in START_RUN_KEYS:
             self.driver.hold_key(key, 0.1)
-        self.wait_for("a stored save", lambda: self.driver.run("return Module.quelvarisPersisted;") >= 1, 30)
+        self.wait_for("a stored save", lambda: self.driver.run(
+            "return Module.quelvarisPersisted >= 1 && Module.quelvarisPersistIdle;"), 30)
         saved = self.saved_record()
         if not self.check("the run is saved", saved is not None):
             return

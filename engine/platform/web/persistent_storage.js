@@ -11,18 +11,22 @@ Module['preRun'].push(function () {
   });
 });
 
-// One write-back at a time; a save during one is written by the next.
+// One write-back at a time; a save during one is written by the next. The counter and the idle
+// flag let a test wait until every save so far is stored.
 Module['quelvarisPersisted'] = 0;
+Module['quelvarisPersistIdle'] = true;
 Module['quelvarisPersist'] = (function () {
   var running = false, again = false;
   function run() {
     running = true;
     again = false;
+    Module['quelvarisPersistIdle'] = false;
     FS.syncfs(false, function (error) {
       if (error) console.warn('Quelvaris: progress could not be stored', error);
       else Module['quelvarisPersisted']++;
       running = false;
       if (again) run();
+      else Module['quelvarisPersistIdle'] = true;
     });
   }
   return function () {
