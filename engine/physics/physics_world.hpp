@@ -66,6 +66,34 @@ private:
     // How far past its swept box a sweep looks (the margin and a little more).
     static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
+    // A record's placed shapes. A lone one (most objects) sits in the record itself, so a move
+    // finds it with the record; more live in a list of their own.
+    class PlacedShapes {
+    public:
+        size_t size() const { return count_; }
+        WorldShape* begin() { return count_ > 1 ? many_.data() : &one_; }
+        WorldShape* end() { return begin() + count_; }
+        const WorldShape* begin() const { return count_ > 1 ? many_.data() : &one_; }
+        const WorldShape* end() const { return begin() + count_; }
+        WorldShape& operator[](size_t i) { return begin()[i]; }
+        const WorldShape& operator[](size_t i) const { return begin()[i]; }
+        // What the shapes held before is to be placed afresh.
+        void resize(size_t count) {
+            if (count > 1) {
+                many_.resize(count);
+            } else {
+                many_.clear();
+            }
+            count_ = static_cast<uint32_t>(count);
+        }
+        void clear() { resize(0); }
+
+    private:
+        uint32_t count_ = 0;
+        WorldShape one_;
+        std::vector<WorldShape> many_;
+    };
+
     // What every sweep and move reads comes first, close together.
     struct Record {
         CollisionObject* node = nullptr;  // nullptr: a free slot
@@ -82,7 +110,7 @@ private:
         bool placed = false;
         // One circle or box, centred on the origin: a move just carries it along.
         bool follows_origin = false;
-        std::vector<WorldShape> shapes;
+        PlacedShapes shapes;
         uint64_t serial = 0;
         uint32_t generation = 0;
         // For an area: what it overlaps, in joining order.
