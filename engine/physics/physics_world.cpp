@@ -36,7 +36,7 @@ PhysicsWorld::~PhysicsWorld() {
     // their link so they never call back into freed memory.
     for (Record& record : records_) {
         if (record.node) {
-            record.node->world_.reset();
+            record.node->world_ = nullptr;
             record.node = nullptr;
         }
     }
@@ -62,7 +62,7 @@ void PhysicsWorld::add_object(CollisionObject& node) {
     record.placed = false;
     record.overlaps.clear();
     record.seen_by.clear();
-    node.world_ = WeakRef<PhysicsWorld>(this);
+    node.world_ = this;
     node.handle_ = index;
     ++live_count_;
     if (record.is_area) areas_.push_back(index);
@@ -96,7 +96,7 @@ void PhysicsWorld::remove_object(CollisionObject& node, bool report) {
     ++record.generation;
     free_slots_.push_back(index);
     --live_count_;
-    node.world_.reset();
+    node.world_ = nullptr;
 
     // Reported once the world no longer holds the object, while both sides still exist.
     std::sort(exits.begin(), exits.end(), [](const OverlapEvent& a, const OverlapEvent& b) {
