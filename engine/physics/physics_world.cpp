@@ -198,7 +198,7 @@ void PhysicsWorld::regrid(uint32_t index) {
     bool detectable = !record.is_area || record.monitorable;
     // In no grid anyone reads (a shot on a layer nobody watches): nothing to keep.
     if (record.has_bounds && detectable && (record.layer & active) != 0) {
-        grid.place(index, record.bounds, record.layer);
+        grid.place(index, record.box(), record.layer);
     } else {
         grid.remove(index);
     }
@@ -214,21 +214,18 @@ void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     }
 }
 
-inline void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
+inline void PhysicsWorld::move_by(CollisionObject& node, uint32_t index, Vec2 travel) {
     Record& record = records_[index];
-    CollisionObject& node = *record.node;
     // Placed right here, not through a change notice and the next sync. The record holds the
-    // node's global transform as of its last placing, so reading it back is not needed.
-    const Transform2D& transform = node.place_globally(record.transform.origin + travel);
+    // node's global origin as of its last placing, so reading it back is not needed.
     if (record.follows_origin) {
         // Only the origin moved (a move never turns): the lone shape goes with it, its size kept.
-        Vec2 origin = transform.origin;
         WorldShape& shape = record.shapes[0];
-        record.transform.origin = origin;
+        Vec2 origin = node.place_globally(shape.center + travel).origin;
         shape.center = origin;
         shape.bounds.position = origin - extent_of(shape);
-        record.bounds = shape.bounds;
     } else {
+        node.place_globally(record.transform.origin + travel);
         place_shapes(index);
     }
     // A shot on a layer nobody watches has no grid entry to move.
@@ -280,8 +277,9 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     if (!self.has_bounds || self.mask == 0) return false;
     activate_bodies(self.mask);
     // The bounds over the whole move.
-    Rect2 swept = Rect2{self.bounds.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
-                        self.bounds.size + motion.abs()}
+    const Rect2& own = self.box();
+    Rect2 swept = Rect2{own.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
+                        own.size + motion.abs()}
                       .grow(SWEEP_REACH);
     bool single = self.shapes.size() == 1;
     best.collider = NO_INDEX;
@@ -299,10 +297,11 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
 }
 
 // Flattened: every shot moves once a tick, and each call in here costs it a prologue.
-[[gnu::flatten]] bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
+[[gnu::flatten]] bool PhysicsWorld::move(CollisionObject& node, uint32_t index, Vec2 motion, Sweep& hit,
+                                          Vec2& travel) {
     bool collided = sweep(index, motion, hit);
     travel = collided ? motion * hit.contact.t : motion;
-    if (!travel.is_zero()) move_by(index, travel);
+    if (!travel.is_zero()) move_by(node, index, travel);
     return collided;
 }
 
@@ -416,7 +415,7 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
         activate_bodies(area.mask);
         activate_areas(area.mask);
         auto visitor = [&](uint32_t id, const Rect2& bounds) {
-            if (id == index || !bounds.grow(0.001f).intersects(area.bounds)) return;
+            if (id == index || !bounds.grow(0.001f).intersects(area.box())) return;
             const Record& other = records_[id];
             for (const WorldShape& mine : area.shapes) {
                 if (mine.is_none()) continue;
@@ -428,8 +427,8 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
                 }
             }
         };
-        body_grid_.visit(area.bounds, area.mask, visitor);
-        area_grid_.visit(area.bounds, area.mask, visitor);
+        body_grid_.visit(area.box(), area.mask, visitor);
+        area_grid_.visit(area.box(), area.mask, visitor);
         std::sort(scratch_.begin(), scratch_.end(),
                   [this](uint32_t a, uint32_t b) { return records_[a].serial < records_[b].serial; });
     }

@@ -94,29 +94,36 @@ private:
         std::vector<WorldShape> many_;
     };
 
-    // What every sweep and move reads comes first, close together.
-    struct Record {
-        CollisionObject* node = nullptr;  // nullptr: a free slot
-        Transform2D transform;
-        Rect2 bounds;
+    // What a move of a lone circle or box reads (a shot's, every tick) sits in the first cache
+    // line; the node comes from the mover.
+    struct alignas(64) Record {
         uint32_t layer = 0;
         uint32_t mask = 0;
         bool is_area = false;
-        bool monitoring = false;
-        bool monitorable = false;
         bool dirty = false;
         bool has_bounds = false;
-        // False when the shapes must be placed afresh (not just moved along).
-        bool placed = false;
-        // One circle or box, centred on the origin: a move just carries it along.
+        // One circle or box, centred on the origin: a move just carries it along, and its centre
+        // and bounds stand for the record's origin and bounds (see box()).
         bool follows_origin = false;
         PlacedShapes shapes;
+        CollisionObject* node = nullptr;  // nullptr: a free slot
+        // The global transform as of the last placing; its origin is left behind by moves of a
+        // record that follows its origin.
+        Transform2D transform;
+        Rect2 bounds;
+        bool monitoring = false;
+        bool monitorable = false;
+        // False when the shapes must be placed afresh (not just moved along).
+        bool placed = false;
         uint64_t serial = 0;
         uint32_t generation = 0;
         // For an area: what it overlaps, in joining order.
         std::vector<uint32_t> overlaps;
         // The areas whose overlaps list this object.
         std::vector<uint32_t> seen_by;
+
+        // The bounds of all the shapes.
+        const Rect2& box() const { return follows_origin ? shapes[0].bounds : bounds; }
     };
 
     struct Sweep {
@@ -147,12 +154,12 @@ private:
     void refresh_filter(uint32_t index);
     void refresh_shapes(uint32_t index);
 
-    // From PhysicsBody: sweeps, then moves the body by `travel`, up to the contact if any.
-    bool move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel);
+    // From PhysicsBody: sweeps, then moves the body (`node`) by `travel`, up to the contact if any.
+    bool move(CollisionObject& node, uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel);
     // The two halves of a move, inline in it (physics_world.cpp): a call each costs per shot.
     inline bool sweep(uint32_t index, Vec2 motion, Sweep& best);
     // Moves a body by `travel` after its sweep, and its shapes with it.
-    inline void move_by(uint32_t index, Vec2 travel);
+    inline void move_by(CollisionObject& node, uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
     // Keeps the contact with shape `j` of `id` when it comes before the best so far.
     void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;
