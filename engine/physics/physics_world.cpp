@@ -220,7 +220,7 @@ inline void PhysicsWorld::move_by(CollisionObject& node, uint32_t index, Vec2 tr
     // node's global origin as of its last placing, so reading it back is not needed.
     if (record.follows_origin) {
         // Only the origin moved (a move never turns): the lone shape goes with it, its size kept.
-        WorldShape& shape = record.shapes[0];
+        WorldShape& shape = record.shapes.lone();
         Vec2 origin = node.place_globally(shape.center + travel).origin;
         shape.center = origin;
         shape.bounds.position = origin - extent_of(shape);
@@ -234,10 +234,10 @@ inline void PhysicsWorld::move_by(CollisionObject& node, uint32_t index, Vec2 tr
 
 // --- Sweeps ---
 
-void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const {
+void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, const WorldShape& theirs, int j,
+                               Vec2 motion, Sweep& best) const {
     const Record& other = records_[id];
     SweepContact contact;
-    const WorldShape& theirs = other.shapes[static_cast<size_t>(j)];
     SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
     if (outcome == SweepOutcome::miss) return;
     // At the same instant the nearer surface wins, so a tile's face beats the corner of the next
@@ -266,7 +266,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
         for (size_t j = 0; j < other.shapes.size(); ++j) {
             const WorldShape& theirs = other.shapes[j];
             if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
-            sweep_shape(mine, static_cast<int>(i), id, static_cast<int>(j), motion, best);
+            sweep_shape(mine, static_cast<int>(i), id, theirs, static_cast<int>(j), motion, best);
         }
     }
 }
@@ -286,9 +286,10 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     // Kept small so it inlines into the cell walk; only real candidates pay for a call.
     body_grid_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
         if (id == index || !bounds.intersects(swept)) return;
-        if (single && records_[id].shapes.size() == 1) {
+        const Record& other = records_[id];
+        if (single && other.shapes.size() == 1) {
             // One shape on each side (shots against bodies): the bounds just tested are theirs.
-            sweep_shape(self.shapes[0], 0, id, 0, motion, best);
+            sweep_shape(self.shapes.lone(), 0, id, other.shapes.lone(), 0, motion, best);
         } else {
             sweep_against(index, id, motion, swept, best);
         }

@@ -77,6 +77,9 @@ private:
         const WorldShape* end() const { return begin() + count_; }
         WorldShape& operator[](size_t i) { return begin()[i]; }
         const WorldShape& operator[](size_t i) const { return begin()[i]; }
+        // The shape of a record with just one, read without asking how many.
+        WorldShape& lone() { return one_; }
+        const WorldShape& lone() const { return one_; }
         // What the shapes held before is to be placed afresh.
         void resize(size_t count) {
             if (count > 1) {
@@ -123,7 +126,7 @@ private:
         std::vector<uint32_t> seen_by;
 
         // The bounds of all the shapes.
-        const Rect2& box() const { return follows_origin ? shapes[0].bounds : bounds; }
+        const Rect2& box() const { return follows_origin ? shapes.lone().bounds : bounds; }
     };
 
     struct Sweep {
@@ -161,8 +164,9 @@ private:
     // Moves a body by `travel` after its sweep, and its shapes with it.
     inline void move_by(CollisionObject& node, uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
-    // Keeps the contact with shape `j` of `id` when it comes before the best so far.
-    void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;
+    // Keeps the contact with `theirs`, shape `j` of `id`, when it comes before the best so far.
+    void sweep_shape(const WorldShape& mine, int local, uint32_t id, const WorldShape& theirs, int j, Vec2 motion,
+                     Sweep& best) const;
     // From Area.
     const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
     CollisionObject* node_at(uint32_t index) const { return records_[index].node; }
