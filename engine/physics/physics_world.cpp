@@ -140,13 +140,13 @@ void PhysicsWorld::sync() {
     dirty_.clear();
 }
 
-void PhysicsWorld::refresh(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::refresh(uint32_t index) {
     records_[index].dirty = false;
     place_shapes(index);
     regrid(index);
 }
 
-void PhysicsWorld::place_shapes(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::place_shapes(uint32_t index) {
     Record& record = records_[index];
     // Reading the global transform also clears the node's own mark, so the next change
     // notifies again.
@@ -191,7 +191,7 @@ void PhysicsWorld::place_shapes(uint32_t index) {
                             is_round_or_box(record.shapes[0]);
 }
 
-void PhysicsWorld::regrid(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::regrid(uint32_t index) {
     const Record& record = records_[index];
     SpatialGrid& grid = record.is_area ? area_grid_ : body_grid_;
     uint32_t active = record.is_area ? active_area_layers_ : active_body_layers_;
@@ -204,7 +204,7 @@ void PhysicsWorld::regrid(uint32_t index) {
     }
 }
 
-void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
+[[gnu::noinline]] void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     uint32_t& active = areas ? active_area_layers_ : active_body_layers_;
     uint32_t missing = layers & ~active;
     active |= missing;
@@ -254,7 +254,7 @@ void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, c
     best.contact = contact;
 }
 
-void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
+[[gnu::noinline]] void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
     const Record& self = records_[index];
     const Record& other = records_[id];
     for (size_t i = 0; i < self.shapes.size(); ++i) {
