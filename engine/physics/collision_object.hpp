@@ -92,14 +92,14 @@ private:
     bool has_shape(int index) const { return index >= 0 && index < get_shape_count(); }
     void shapes_changed();
 
-    // Read by every move, so next to Node2D's position. Plain: the world clears it when the
-    // object leaves and when the world itself goes.
-    PhysicsWorld* world_ = nullptr;
-    uint32_t handle_ = 0;
+    std::vector<ShapeSlot> shapes_;
     uint32_t layer_ = 1;
     uint32_t mask_ = 1;
     Kind kind_;
-    std::vector<ShapeSlot> shapes_;
+    // Read by every move, so last, next to what a subclass reads as it moves (a shot's velocity).
+    uint32_t handle_ = 0;
+    // Plain: the world clears it when the object leaves and when the world itself goes.
+    PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace qv
