@@ -44,7 +44,11 @@ const std::vector<std::string>& Node::get_groups() const {
     return extras_ ? extras_->groups : NO_GROUPS;
 }
 
-TaskScope& Node::tasks() { return extras().tasks; }
+TaskScope& Node::tasks() {
+    Extras& more = extras();
+    if (!more.tasks) more.tasks.emplace();
+    return *more.tasks;
+}
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
     if (!child || child->parent_ || child.get() == this) return nullptr;
@@ -353,7 +357,7 @@ void Node::begin_free() {
     }
     for (Node* node : subtree) {
         node->dying_ = true;
-        if (node->extras_) node->extras_->tasks.cancel_all();
+        if (node->extras_ && node->extras_->tasks) node->extras_->tasks->cancel_all();
     }
     // Phase 2: tell the parent, leave the tree (children first), then last words, then weak
     // references end.

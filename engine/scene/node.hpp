@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,7 +162,8 @@ private:
     struct Extras {
         std::string name;
         std::vector<std::string> groups;
-        TaskScope tasks;
+        // Made when the first task starts or is asked for.
+        std::optional<TaskScope> tasks;
     };
     Extras& extras();
 
