@@ -9,6 +9,7 @@
 #include "engine/render/label.hpp"
 #include "main_menu.hpp"
 #include "menus/player_selection.hpp"
+#include "menus/run_params.hpp"
 #include "support/room_harness.hpp"
 
 namespace qv {
@@ -25,14 +26,29 @@ TEST(MenuTexts, EveryTextTheMenusShowHasAnEnglishText) {
     OS::set_preferred_languages_override({"en"});
     test::RoomHarness room;
     std::vector<std::string> keys = {"PLAYER", "ADD_CONTROLLER_TO_JOIN", "VALIDATE_TO_JOIN"};
-    for (int screen = 0; screen < 2; ++screen) {
+    for (int screen = 0; screen < 3; ++screen) {
         if (screen == 0) {
             room.tree().change_scene(make_node<MainMenu>());
-        } else {
+        } else if (screen == 1) {
             room.tree().change_scene(make_node<PlayerSelection>());
+        } else {
+            room.tree().change_scene(make_node<RunParams>());
         }
         room.frames(1);
         collect_keys(*room.tree().current_scene(), keys);
+    }
+    // Every value a run-parameter row can show, not only the saved ones.
+    for (GameMode mode : {GameMode::normal, GameMode::boss_rush, GameMode::endless}) {
+        keys.emplace_back(RunParams::game_mode_key(mode));
+    }
+    for (FiringAssistance assistance : {FiringAssistance::none, FiringAssistance::aim, FiringAssistance::auto_}) {
+        keys.emplace_back(RunParams::firing_assistance_key(assistance));
+    }
+    for (DifficultyLevel level : {DifficultyLevel::easier, DifficultyLevel::medium, DifficultyLevel::hard,
+                                  DifficultyLevel::extreme, DifficultyLevel::simple}) {
+        GameState state;
+        state.default_difficulty_level = level;
+        keys.emplace_back(state.get_default_difficulty_label());
     }
     EXPECT_GT(keys.size(), 12u);
     for (const std::string& key : keys) {
