@@ -52,7 +52,8 @@ constexpr Vec2 CATEGORY_SIZE{390.0f, 56.0f};
 constexpr float VALUE_CENTRE_X = 760.0f;
 constexpr Vec2 VALUE_SIZE{280.0f, 56.0f};
 constexpr float ARROW_SPACING = 560.0f;
-constexpr float PADLOCK_OFFSET_X = 195.0f;
+constexpr float PADLOCK_OFFSET_X = 200.0f;
+constexpr float PADLOCK_SCALE = 1.25f;
 // The shake's offsets, one every SHAKE_SECONDS / count.
 constexpr float SHAKE_OFFSETS[] = {16.0f, -14.0f, 10.0f, -7.0f, 3.0f, 0.0f};
 
@@ -183,6 +184,7 @@ void RunParams::build_layout() {
     auto padlock = make_node<Sprite>(pictures().get("padlock"));
     padlock->set_name("Padlock");
     padlock->set_position({VALUE_CENTRE_X + PADLOCK_OFFSET_X, row_y(SelectedMenu::game_mode)});
+    padlock->set_scale({PADLOCK_SCALE, PADLOCK_SCALE});
     padlock->set_visible(false);
     padlock_ = frame_->add_child(std::move(padlock));
 
