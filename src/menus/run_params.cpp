@@ -203,6 +203,8 @@ void RunParams::ready() {
 }
 
 void RunParams::_on_action_pressed(Action action, int /*player_number*/) {
+    // Once leaving, nothing may change what the next screen gets (a locked mode, say).
+    if (leaving_) return;
     switch (action) {
         case Action::menu_up:
             select_row(selected_ == SelectedMenu::game_mode ? SelectedMenu::firing_assistance
@@ -236,10 +238,18 @@ void RunParams::_on_action_pressed(Action action, int /*player_number*/) {
     }
 }
 
-void RunParams::_select_left_game_mode() { step_row(SelectedMenu::game_mode, -1); }
-void RunParams::_select_right_game_mode() { step_row(SelectedMenu::game_mode, 1); }
-void RunParams::_select_left_difficulty() { step_row(SelectedMenu::difficulty, -1); }
-void RunParams::_select_right_difficulty() { step_row(SelectedMenu::difficulty, 1); }
+void RunParams::_select_left_game_mode() {
+    if (!leaving_) step_row(SelectedMenu::game_mode, -1);
+}
+void RunParams::_select_right_game_mode() {
+    if (!leaving_) step_row(SelectedMenu::game_mode, 1);
+}
+void RunParams::_select_left_difficulty() {
+    if (!leaving_) step_row(SelectedMenu::difficulty, -1);
+}
+void RunParams::_select_right_difficulty() {
+    if (!leaving_) step_row(SelectedMenu::difficulty, 1);
+}
 
 void RunParams::select_row(SelectedMenu row, bool glide) {
     selected_ = row;
@@ -299,18 +309,26 @@ void RunParams::update_touch_layout() {
 }
 
 void RunParams::start() {
+    if (leaving_) return;
     if (is_padlock_visible()) {
         sounds().play_error();
         shake();
         return;
     }
     sounds().play_interaction();
-    scene_transition().change_scene(SceneType::player_selection);
+    leave_for(SceneType::player_selection);
 }
 
 void RunParams::back() {
+    if (leaving_) return;
     sounds().play_interaction();
-    scene_transition().change_scene(SceneType::main_menu);
+    leave_for(SceneType::main_menu);
+}
+
+void RunParams::leave_for(SceneType screen) {
+    SceneTransition& transition = scene_transition();
+    transition.change_scene(screen);
+    leaving_ = transition.target_scene_type() == screen;
 }
 
 void RunParams::shake() {

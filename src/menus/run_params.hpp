@@ -6,6 +6,7 @@
 
 #include "menus/base_menu_screen.hpp"
 #include "services/game_state_enums.hpp"
+#include "services/scene_transition.hpp"
 
 namespace qv {
 
@@ -45,7 +46,8 @@ public:
     // Whether the challenge that opens a mode is still to be done.
     static bool is_game_mode_locked(GameMode mode);
 
-    // Goes on to the player selection, unless the mode shown is locked.
+    // Goes on to the player selection, unless the mode shown is locked. Once either is on its
+    // way, the screen takes nothing more.
     void start();
     // Back to the main menu; the choices stay in memory.
     void back();
@@ -79,9 +81,12 @@ private:
     void draw_row(SelectedMenu row);
     void update_touch_layout();
     void shake();
+    void leave_for(SceneType screen);
 
     SelectedMenu selected_ = SelectedMenu::game_mode;
     int shake_count_ = 0;
+    // A change of screen is under way: the values are final.
+    bool leaving_ = false;
 
     TitleBackground* background_ = nullptr;
     RunParamsFrame* frame_ = nullptr;

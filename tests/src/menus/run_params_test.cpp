@@ -167,6 +167,13 @@ TEST_F(RunParamsTest, ALockedModeCanBeLookedAtButNotStarted) {
     EXPECT_TRUE(last_sound_is(SoundRole::interaction));
     tap(Key::enter);
     EXPECT_EQ(transition().target_scene_type(), SceneType::player_selection);
+    // While the screen fades, a locked mode can no longer slip through.
+    tap(Key::right);
+    screen._select_right_game_mode();
+    tap(Key::escape);
+    EXPECT_EQ(room.state().default_game_mode, GameMode::normal);
+    settle();
+    EXPECT_NE(dynamic_cast<PlayerSelection*>(room.tree().current_scene()), nullptr);
     EXPECT_TRUE(room.saves.empty()) << "nothing is saved here";
 }
 
