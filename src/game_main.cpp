@@ -2,7 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
+
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/web_main_loop.hpp"
+#endif
 
 #include "battlefield/battlefield.hpp"
 #include "content/catalog.hpp"
@@ -30,15 +35,23 @@ int run_game(int, char**) {
                      ASSET_DIRECTORY_VARIABLE);
         return 1;
     }
-    App app(make_sdl_backend(WindowConfig{}));
+    // Everything lives on the heap: in a browser this function returns to the page before the
+    // first frame.
+    auto app = std::make_unique<App>(make_sdl_backend(WindowConfig{}));
     register_catalog(assets());
-    Services services;
-    services.attach(app.tree());
-    app.tree().root().add_child(make_node<SaveFailedNotice>());
-    register_screens(services.scene_transition());
-    open_main_menu(app.tree());
-    while (app.iterate()) {
+    auto services = std::make_unique<Services>();
+    services->attach(app->tree());
+    app->tree().root().add_child(make_node<SaveFailedNotice>());
+    register_screens(services->scene_transition());
+    open_main_menu(app->tree());
+#ifdef __EMSCRIPTEN__
+    // The game stays for the page's life.
+    services.release();
+    run_web_main_loop(*app.release());
+#else
+    while (app->iterate()) {
     }
+#endif
     return 0;
 }
 

@@ -36,6 +36,9 @@ std::unique_ptr<PlatformBackend> make_headless_backend();
 bool platform_open_url(std::string_view url);
 std::vector<std::string> platform_preferred_languages();
 std::filesystem::path platform_user_data_dir();
+// Carries changes of the user data folder to lasting storage where the folder lives in memory
+// (the browser's IndexedDB); on desktop the files are already on disk.
+void platform_persist_user_data();
 // The folder of the running program; empty when the platform cannot tell.
 std::filesystem::path platform_program_dir();
 

@@ -13,11 +13,11 @@ class Texture;
 // Packs pictures into a few large textures, so that sprites of many pictures draw in one batch.
 class TextureAtlas {
 public:
-    static constexpr int PAGE_SIZE = 2048;
+    static constexpr int DEFAULT_PAGE_SIZE = 2048;
     // Space kept free around each picture, so filtering never bleeds a neighbour in.
     static constexpr int PADDING = 2;
 
-    explicit TextureAtlas(int page_size = PAGE_SIZE);
+    explicit TextureAtlas(int page_size = DEFAULT_PAGE_SIZE);
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;

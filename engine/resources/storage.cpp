@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/platform/os.hpp"
+#include "engine/platform/platform_backend.hpp"
 
 namespace qv {
 namespace {
@@ -125,17 +126,22 @@ bool Storage::write_atomic(std::string_view name, std::string_view bytes, bool k
         return false;
     }
     sync_directory(directory_);
+    platform_persist_user_data();
     return true;
 }
 
 bool Storage::rename(std::string_view from, std::string_view to) {
     if (!can_use(from) || !can_use(to) || is_taken(to)) return false;
-    return std::rename(path_of(from).c_str(), path_of(to).c_str()) == 0;
+    if (std::rename(path_of(from).c_str(), path_of(to).c_str()) != 0) return false;
+    platform_persist_user_data();
+    return true;
 }
 
 bool Storage::remove(std::string_view name) {
     if (!can_use(name)) return false;
-    return ::unlink(path_of(name).c_str()) == 0;
+    if (::unlink(path_of(name).c_str()) != 0) return false;
+    platform_persist_user_data();
+    return true;
 }
 
 }  // namespace qv

@@ -130,7 +130,7 @@ public:
         template <typename Promise>
         void await_suspend(std::coroutine_handle<Promise> handle) {
             TaskOwner owner = handle.promise().owner;
-            Slot slot = signal_.make_slot(life_token(), [this, owner, handle](Args...) {
+            Slot slot = signal_.make_slot(life_token(), [this, owner, handle](Args...) mutable {
                 end_life();
                 owner.resume(handle);
             });

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battlefield/arena_background.hpp"
+#include "battlefield/game_over.hpp"
 #include "battlefield/shake_camera.hpp"
 #include "battlefield/torch.hpp"
 #include "engine/core/rng.hpp"
@@ -96,6 +97,8 @@ size_t WavePlan::next_wave_count(size_t pending, size_t wave_size) {
 
 Battlefield::Battlefield(Start start) : start_(start) {
     set_name("Battlefield");
+    // The held "reset" is counted every frame.
+    if (start_ == Start::room) set_process(true);
     build_layout();
 }
 
@@ -166,6 +169,7 @@ void Battlefield::build_layout() {
     unlock_label->set_outline_size(5);
     unlock_label->set_font_color(Color(1.0f, 0.92f, 0.5f));
     unlock_label_ = unlock_->add_child(std::move(unlock_label));
+    game_over_ = add_child(make_node<GameOver>());
 
     // Walls around the walkable arena.
     const Rect2 inner = arena_borders;
@@ -229,6 +233,19 @@ void Battlefield::connect_room() {
     hub.on_machine_bombed.connect(this, &Battlefield::_on_machine_bombed);
     hub.on_statue_bombed.connect(this, &Battlefield::_on_statue_bombed);
     hub.anim_open_door.connect(this, &Battlefield::_anim_open_door);
+    hub.reroll_all_doors.connect(this, &Battlefield::_reroll_all_doors);
+    hub.finish_run.connect(this, &Battlefield::_finish_run);
+    hub.player_death.connect(this, &Battlefield::_player_death);
+    hub.show_play_game_dialog.connect(this, [this](Player& player) { _open_dialog(RoomDialog::play_game, &player); });
+    hub.show_kill_humanity_dialog.connect(this, [this](Player& player) { _open_dialog(RoomDialog::kill_humanity, &player); });
+    hub.show_bury_item_dialog.connect(this, [this](Player& player) { _open_dialog(RoomDialog::bury_item, &player); });
+    hub.show_throw_away_item_dialog.connect(
+        this, [this](Player& player) { _open_dialog(RoomDialog::throw_away_item, &player); });
+    hub.show_choose_item_dialog.connect(this, [this](Player& player) { _open_dialog(RoomDialog::choose_item, &player); });
+    hub.show_choose_boss_dialog.connect(this, [this](Player&) { _open_dialog(RoomDialog::choose_boss, nullptr); });
+    hub.show_ask_review_dialog.connect(this, [this] {
+        _open_dialog(RoomDialog::ask_review, players.empty() ? nullptr : players.front().get());
+    });
     rain_timer_->timeout.connect(this, [this] { start(rain_()); });
     spawn_wave_timer_->timeout.connect(this, &Battlefield::_spawn_next_wave_enemies);
 }

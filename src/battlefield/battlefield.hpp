@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/room_dialogs.hpp"
 #include "engine/core/rect2.hpp"
 #include "engine/core/vec2.hpp"
 #include "engine/scene/node2d.hpp"
@@ -22,12 +23,14 @@ class BaseFollowAssist;
 class CanvasLayer;
 class Door;
 class Enemy;
+class GameOver;
 class Label;
 class Particles;
 class Player;
 class ShakeCamera;
 struct RewardChoice;
 class Timer;
+class Tween;
 template <typename T>
 class Handoff;
 
@@ -80,6 +83,15 @@ public:
     static constexpr double ALTERNATING_ITEMS_PERIOD = 2.0;
     static constexpr double FIRST_RUN_REACTION_DELAY = 1.0;
     static constexpr double FIRST_RUN_REACTION_SECONDS = 1.6;
+    // Leaving: the camera's move onto a door or the last fall, the end-of-run panel's fades and
+    // hold, and how long "reset" is held to restart the run.
+    static constexpr double LEAVING_ZOOM = 2.0;
+    static constexpr double LEAVING_CAMERA_SECONDS = 0.5;
+    static constexpr double PANEL_FADE_IN_SECONDS = 1.0;
+    static constexpr double PANEL_HOLD_SECONDS = 2.0;
+    static constexpr double PANEL_FADE_OUT_SECONDS = 1.0;
+    static constexpr double RESET_HOLD_SECONDS = 1.5;
+    static constexpr double RESET_FIRED = -999.0;
 
     // The arena layout, in the arena's own coordinates.
     static constexpr Rect2 RESERVED_AREA{756.0f, 258.0f, 188.0f, 110.0f};
@@ -116,6 +128,8 @@ public:
     std::vector<WeakRef<Enemy>> enemies;
     std::vector<WeakRef<Node2D>> decoys;
     std::array<DoorSlot, 2> doors;
+    // The dialogs the hub's requests open, bound to the asking player and added here.
+    RoomDialogs dialogs = RoomDialogs::built();
 
     // Queries.
     Vec2 get_center_position() const { return arena_borders.get_center(); }
@@ -155,6 +169,11 @@ public:
     // The unlock banner's key now showing, or "".
     const std::string& get_unlock_banner_key() const { return unlock_showing_; }
     Node2D* get_reward() const { return reward_.get(); }
+    bool is_hud_visible() const;
+    GameOver& game_over_panel() const { return *game_over_; }
+    // A door was taken, the run ended or restarted: nothing else leaves this room.
+    bool is_leaving() const { return is_leaving_; }
+    double get_reset_key_press_duration() const { return reset_key_press_duration_; }
 
     // Hub handlers.
     void _create_projectile(Handoff<Node2D>& projectile);
@@ -174,6 +193,13 @@ public:
     void _on_alterning_items_timer_timeout();
     // A door gave way (nullptr: the right one): the run moves on, once per room.
     void _anim_open_door(Door* door);
+    void _reroll_all_doors();
+    void _player_death(Vec2 position);
+    void _finish_run();
+    void _game_over(Vec2 position);
+    void _quit_run(bool is_game_over, Vec2 zoom_position);
+    bool _has_alive_player() const;
+    void _open_dialog(RoomDialog dialog, Player* player);
 
     // The room's own flow.
     void _enemy_death(Vec2 position, Enemy& enemy);
@@ -185,10 +211,13 @@ public:
     void _spawn_next_wave_enemies();
     // The heads-up refresh's challenges.
     void _update_ui();
+    // The doors as the saved state names them.
+    void _init_doors();
 
 protected:
     void enter_tree() override;
     void ready() override;
+    void process(double delta) override;
 
 private:
     void build_layout();
@@ -196,7 +225,9 @@ private:
     void connect_room();
     void start_room();
     void init_level_number();
-    void init_doors();
+    void hide_hud();
+    void restart_run();
+    std::shared_ptr<Tween> zoom_camera_to(Vec2 position, bool while_paused);
     void place_players();
     void start_weather();
     void add_obstacles_and_enemies();
@@ -214,6 +245,8 @@ private:
     Task enemy_death_(WeakRef<Enemy> dead);
     Task show_unlock_banners_();
     Task first_run_reaction_();
+    Task leave_through_door_(RoomType door_type, Vec2 door_position);
+    Task quit_run_(bool is_game_over, Vec2 zoom_position);
 
     Start start_;
     Node2D* entities_ = nullptr;
@@ -233,6 +266,7 @@ private:
     Timer* spawn_wave_timer_ = nullptr;
     Timer* alterning_items_timer_ = nullptr;
     Particles* weather_particles_ = nullptr;
+    GameOver* game_over_ = nullptr;
 
     std::string background_key_;
     std::string weather_;
@@ -254,6 +288,10 @@ private:
     PauseHold banner_pause_;
     WeakRef<Node2D> reward_;
     bool is_leaving_ = false;
+    PauseHold quit_pause_;
+    double reset_key_press_duration_ = 0.0;
+    std::shared_ptr<Tween> leaving_tween_;
+    std::shared_ptr<Tween> panel_tween_;
 };
 
 }  // namespace qv

@@ -112,7 +112,7 @@ void Battlefield::_finish_battle(bool show_animation) {
 
     const std::vector<std::string> challenges = end_of_battle_challenges();
     _unlock_challenges(challenges);
-    if (holds("CHALLENGE_4", challenges)) init_doors();
+    if (holds("CHALLENGE_4", challenges)) _init_doors();
     // The reward is the room's as it was fought; the banker's defeat then reaches the file with
     // this save, so a restart cannot bring the fight back.
     const RewardChoice reward = choose_reward_room(state);

@@ -140,7 +140,7 @@ void Battlefield::start_room() {
     state.nb_player_damages_in_room = 0;
     boss_bar_visible_ = false;
     init_level_number();
-    init_doors();
+    _init_doors();
     place_players();
 
     if (state.is_demon_boss_room() && !state.demon_irritated) {
@@ -180,33 +180,6 @@ void Battlefield::init_level_number() {
     background_key_ = format("floor%s_room%s", floor_variant, room_variant);
     background_->setup(arena_borders, floor_variant, room_variant);
     level_label_->set_text(format("%s %s-%s", TranslationServer::instance().tr("FLOOR"), floor, room));
-}
-
-void Battlefield::init_doors() {
-    const GameState& state = game().state;
-    const RoomType types[] = {state.left_door_type, state.right_door_type};
-    const DoorProtection protections[] = {state.left_door_protection, state.right_door_protection};
-    for (size_t side = 0; side < doors.size(); ++side) {
-        DoorSlot& door = doors[side];
-        door.type = types[side];
-        door.visible = door.type != RoomType::none;
-        door.protection = door.visible ? protections[side] : DoorProtection::none;
-        if (!door.node) {
-            auto node = make_node<Door>();
-            node->set_position(DOOR_POSITIONS[side]);
-            door.node = entities_->add_child(std::move(node));
-        }
-        door.node->set_door_type(door.type);
-        door.node->set_door_protection(door.protection);
-    }
-}
-
-void Battlefield::_anim_open_door(Door* door) {
-    if (is_leaving_) return;
-    is_leaving_ = true;
-    const DoorSlot& right = doors[1];
-    game().set_next_level(door ? door->get_door_type() : right.type);
-    scene_transition().change_scene(SceneType::battlefield);
 }
 
 void Battlefield::place_players() {

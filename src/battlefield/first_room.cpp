@@ -28,9 +28,12 @@ void enter_first_room(SceneTree& tree) {
         }
         run.set_next_level(next);
     }
-    // Every room after this one comes through the screen change.
-    scene_transition().set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
-    tree.change_scene(make_node<Battlefield>());
+    // This room too comes through the screen change, which then knows a run is on screen (and
+    // copies its save to the cloud when the run is left for the main menu).
+    SceneTransition& transition = scene_transition();
+    transition.set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
+    transition.attach(tree);
+    transition.change_scene(SceneType::battlefield);
 }
 
 }  // namespace qv

@@ -29,6 +29,7 @@ void play_room_music(RoomMusic music) {
         case RoomMusic::boss: service.play_boss_music(); break;
         case RoomMusic::final_boss: service.play_final_boss_music(); break;
         case RoomMusic::fade_out: service.stop_with_fade_out(); break;
+        case RoomMusic::main_menu: service.play_main_menu_music(); break;
     }
 }
 

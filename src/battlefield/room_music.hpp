@@ -5,7 +5,7 @@
 namespace qv {
 
 // What a room asks of the music; the music service answers, or a hook set in its place.
-enum class RoomMusic { dungeon, boss, final_boss, fade_out };
+enum class RoomMusic { dungeon, boss, final_boss, fade_out, main_menu };
 
 using RoomMusicHook = std::function<void(RoomMusic)>;
 

@@ -1,5 +1,6 @@
 #include "content/catalog.hpp"
 
+#include "battlefield/game_over_preview.hpp"
 #include "battlefield/room_preview.hpp"
 #include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
@@ -24,6 +25,7 @@ void register_catalog(AssetRegistry& assets) {
     assets.add_scene("menus/MainMenuPreview", [] { return make_node<MenuPreview>(SceneType::main_menu); });
     assets.add_scene("menus/RunParamsPreview", [] { return make_node<MenuPreview>(SceneType::run_params); });
     assets.add_scene("menus/PlayerSelectionPreview", [] { return make_node<MenuPreview>(SceneType::player_selection); });
+    assets.add_scene("battlefield/GameOverPreview", [] { return make_node<GameOverPreview>(); });
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/audio/audio_player.hpp"
 #include "engine/audio/audio_server.hpp"
@@ -35,9 +36,11 @@ void Musics::attach(SceneTree& tree) {
 void Musics::play_theme(MusicTheme theme) {
     if (theme == theme_) return;
     theme_ = theme;
+    render_ahead_for(theme);
     AudioPlayer* player = player_.get();
     if (!player) return;
-    if (!player->is_playing()) {
+    // Already faded out and waiting for a track: the newest theme's track is drawn instead.
+    if (waited_ || !player->is_playing()) {
         start_current_track();
         return;
     }
@@ -48,6 +51,11 @@ void Musics::play_theme(MusicTheme theme) {
 }
 
 void Musics::stop_with_fade_out() {
+    // A track still waited for never starts.
+    if (waited_) {
+        waited_.reset();
+        theme_ = MusicTheme::none;
+    }
     AudioPlayer* player = player_.get();
     if (!player || !player->is_playing()) return;
     theme_ = MusicTheme::none;
@@ -67,19 +75,63 @@ void Musics::start_fade(double to_db, double seconds, After after) {
 void Musics::start_current_track() {
     AudioPlayer* player = player_.get();
     if (!player) return;
+    waited_.reset();
     if (theme_ == MusicTheme::none) {
         fade_.running = false;
         player->stop();
         return;
     }
-    track_ = pick_track(theme_);
+    MusicTrack track = pick_track(theme_);
+    player->set_volume_db(QUIET_DB);
+    if (!bank_.is_ready(track)) {
+        fade_.running = false;
+        waited_ = track;
+        bank_.render_first(track);
+        return;
+    }
+    start_track(track);
+}
+
+void Musics::start_track(MusicTrack track) {
+    AudioPlayer* player = player_.get();
+    if (!player) return;
+    track_ = track;
     player->set_volume_db(QUIET_DB);
     player->set_stream(bank_.get(track_));
     player->play();
     start_fade(target_volume_db(track_), CHANGE_FADE_SECONDS, After::nothing);
 }
 
+void Musics::render_ahead_for(MusicTheme theme) {
+    static constexpr MusicTrack DUNGEON[] = {MusicTrack::dungeon_1, MusicTrack::dungeon_2, MusicTrack::dungeon_3};
+    static constexpr MusicTrack BOSS[] = {MusicTrack::boss_1, MusicTrack::boss_2};
+    auto first = [this](auto& tracks) {
+        for (size_t i = std::size(tracks); i-- > 0;) bank_.render_first(tracks[i]);
+    };
+    switch (theme) {
+        case MusicTheme::main_menu: bank_.render_first(MusicTrack::title); break;
+        case MusicTheme::dungeon: first(DUNGEON); break;
+        case MusicTheme::boss: first(BOSS); break;
+        case MusicTheme::final_boss: bank_.render_first(MusicTrack::final_boss); break;
+        case MusicTheme::sad: bank_.render_first(MusicTrack::ending); break;
+        case MusicTheme::none: return;
+    }
+    for (MusicTrack track : ALL_MUSIC_TRACKS) bank_.render_later(track);
+}
+
 void Musics::update(double delta) {
+    update_fade(delta);
+    if (bank_.has_queued()) {
+        bank_.render_ahead(waited_ ? MusicBank::URGENT_UNITS_PER_FRAME : MusicBank::AHEAD_UNITS_PER_FRAME);
+    }
+    if (waited_ && bank_.is_ready(*waited_)) {
+        MusicTrack track = *waited_;
+        waited_.reset();
+        start_track(track);
+    }
+}
+
+void Musics::update_fade(double delta) {
     if (!fade_.running) return;
     AudioPlayer* player = player_.get();
     if (!player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "content/music/music_bank.hpp"
@@ -17,7 +18,9 @@ class TreeHook;
 enum class MusicTheme { none, main_menu, dungeon, boss, final_boss, sad };
 
 // One music theme at a time on the "Musics" bus, changed with a short fade out and in. Runs, fades
-// included, while the world is paused. Tracks are rendered the first time they play.
+// included, while the world is paused. Tracks are rendered ahead a slice a frame from the first
+// theme asked for on, the asked theme's first; a track drawn before it is ready is waited for
+// at the quiet volume, so no frame stalls on a whole track.
 class Musics : public Lifetime {
 public:
     static constexpr double CHANGE_FADE_SECONDS = 0.5;
@@ -44,6 +47,8 @@ public:
     MusicTheme get_theme() const { return theme_; }
     // The track started last.
     MusicTrack get_track() const { return track_; }
+    // A track drawn that is still being rendered: it starts once ready.
+    std::optional<MusicTrack> get_waited_track() const { return waited_; }
     AudioPlayer* player() { return player_.get(); }
     MusicBank& bank() { return bank_; }
 
@@ -67,8 +72,12 @@ private:
     };
 
     void update(double delta);
+    void update_fade(double delta);
     void start_fade(double to_db, double seconds, After after);
     void start_current_track();
+    void start_track(MusicTrack track);
+    // The theme's tracks go first in the render queue, then every track not made yet.
+    void render_ahead_for(MusicTheme theme);
     MusicTrack pick_track(MusicTheme theme);
 
     Game& game_;
@@ -77,6 +86,7 @@ private:
     WeakRef<TreeHook> hook_;
     MusicTheme theme_ = MusicTheme::none;
     MusicTrack track_ = MusicTrack::title;
+    std::optional<MusicTrack> waited_;
     double pitch_scale_ = 1.0;
     Fade fade_;
 };

@@ -13,12 +13,14 @@
 #include "services/game.hpp"
 #include "services/input_helper.hpp"
 #include "services/items.hpp"
+#include "services/laser_sound.hpp"
 #include "services/musics.hpp"
 #include "services/play_games_sync.hpp"
 #include "services/rooms.hpp"
 #include "services/saved_games_client_desktop.hpp"
 #include "services/scene_transition.hpp"
 #include "services/services_node.hpp"
+#include "services/sounds.hpp"
 
 namespace qv {
 namespace {
@@ -67,9 +69,11 @@ void Services::attach(SceneTree& tree) {
     if (node_) return;
     node_ = tree.root().add_child(make_node<ServicesNode>(this));
     musics_->attach(tree);
+    sounds().attach(tree, game_->state.sounds_volume);
     input_helper_->attach(tree);
     auto_hide_mouse_->attach(tree);
     scene_transition_->attach(tree);
+    laser_sound().attach(tree);
     play_games_sync_->attach(tree);
 }
 

@@ -8,6 +8,7 @@
 #include "entities/enemies/enemy.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
+#include "services/scene_transition.hpp"
 
 namespace qv::test {
 
@@ -16,9 +17,10 @@ RoomHarness::RoomHarness() : services_(data_.path()), clock_(10'000) {
     register_catalog(assets());
     TranslationServer::instance().load_directory(asset_directory() / "translations");
     services_.attach(harness_.tree());
+    services_.scene_transition().set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
     services_.game().state_persisted.connect(&taps_, [this](bool save_seed) {
         SaveEntry entry{save_seed, services_.game().state};
-        if (Battlefield* room = battlefield_.get()) {
+        if (Battlefield* room = current_battlefield()) {
             entry.battle_finished = room->is_battle_finished;
             entry.doors_usable = room->doors[0].usable || room->doors[1].usable;
             entry.reward_placed = room->get_reward() != nullptr;
@@ -35,7 +37,7 @@ RoomHarness::RoomHarness() : services_(data_.path()), clock_(10'000) {
 
 RoomHarness::~RoomHarness() {
     set_room_music_hook({});
-    if (Battlefield* room = battlefield_.get()) {
+    if (Battlefield* room = current_battlefield()) {
         auto freed = harness_.root().remove_child(room);
     }
 }
@@ -60,9 +62,53 @@ Battlefield& RoomHarness::enter_room(const std::function<void(Battlefield&)>& la
     return *battlefield_.get();
 }
 
+Battlefield& RoomHarness::enter_screen(const std::function<void(Battlefield&)>& layout) {
+    if (Battlefield* old = battlefield_.get(); old && old != tree().current_scene()) {
+        auto freed = harness_.root().remove_child(old);
+    }
+    SceneTransition& transition = services_.scene_transition();
+    while (transition.is_busy()) frames(1);
+    hub.clear();
+    music.clear();
+    auto room = make_node<Battlefield>();
+    if (layout) layout(*room);
+    battlefield_ = room.get();
+    // This one room comes through the screen change; every later one is made fresh.
+    auto prepared = std::make_shared<std::unique_ptr<Node>>(std::move(room));
+    transition.set_screen_maker(SceneType::battlefield, [prepared] { return std::move(*prepared); });
+    transition.change_scene(SceneType::battlefield);
+    transition.set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
+    while (transition.is_busy()) frames(1);
+    return *battlefield_.get();
+}
+
+Battlefield* RoomHarness::current_battlefield() {
+    if (auto* screen = dynamic_cast<Battlefield*>(tree().current_scene())) return screen;
+    return battlefield_.get();
+}
+
+double RoomHarness::seconds_until_screen_changes(double limit) {
+    const Node* before = tree().current_scene();
+    const double frame = 1.0 / 60.0;
+    double spent = 0.0;
+    while (tree().current_scene() == before && spent < limit) {
+        frames(1);
+        spent += frame;
+    }
+    return spent;
+}
+
+void RoomHarness::hold_reset(bool held) {
+    if (held) {
+        press_key(Key::r);
+    } else {
+        release_key(Key::r);
+    }
+}
+
 std::vector<Enemy*> RoomHarness::enemies_in_arena() {
     std::vector<Enemy*> found;
-    if (Battlefield* room = battlefield_.get()) {
+    if (Battlefield* room = current_battlefield()) {
         for (const WeakRef<Enemy>& entry : room->enemies) {
             Enemy* enemy = entry.get();
             if (enemy && enemy->is_inside_tree() && enemy->hit_points > 0) found.push_back(enemy);

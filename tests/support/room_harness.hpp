@@ -47,7 +47,16 @@ public:
     // A new battlefield for the current state (the previous one is freed first), its layout
     // changed by the caller before it is placed.
     Battlefield& enter_room(const std::function<void(Battlefield&)>& layout = {});
-    Battlefield& battlefield() { return *battlefield_.get(); }
+    // The same as the game does it: the room comes as the tree's screen through the screen change
+    // (which is over on return), so a door, a restart or the end of the run replaces it the same way.
+    Battlefield& enter_screen(const std::function<void(Battlefield&)>& layout = {});
+    // The room entered last, or the screen that replaced it.
+    Battlefield& battlefield() { return *current_battlefield(); }
+    Battlefield* current_battlefield();
+    // Frames until the tree's screen is another one (at most `limit` seconds); the time it took.
+    double seconds_until_screen_changes(double limit = 10.0);
+    // Holds or lets go the "reset" action of the keyboard.
+    void hold_reset(bool held);
 
     // Enemies of the room that are in the arena now, in placement order.
     std::vector<Enemy*> enemies_in_arena();

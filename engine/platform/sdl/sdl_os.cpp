@@ -5,6 +5,10 @@
 
 #include "engine/platform/platform_backend.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace qv {
 
 bool platform_open_url(std::string_view url) {
@@ -29,6 +33,15 @@ std::vector<std::string> platform_preferred_languages() {
     return languages;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page mounts the browser's persistent storage here before the game starts
+// (web/persistent_storage.js).
+std::filesystem::path platform_user_data_dir() { return "/persistent"; }
+
+void platform_persist_user_data() {
+    EM_ASM(if (Module['quelvarisPersist']) Module['quelvarisPersist'](););
+}
+#else
 std::filesystem::path platform_user_data_dir() {
     char* path = SDL_GetPrefPath("", "Quelvaris");
     if (!path) return {};
@@ -36,6 +49,9 @@ std::filesystem::path platform_user_data_dir() {
     SDL_free(path);
     return result;
 }
+
+void platform_persist_user_data() {}
+#endif
 
 std::filesystem::path platform_program_dir() {
     char* path = SDL_GetBasePath();

@@ -1,13 +1,11 @@
 #include "content/music/sequencer.hpp"
 
-#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 
-#include "content/sounds/synth.hpp"
+#include "content/music/theme_render.hpp"
 #include "engine/audio/audio_stream.hpp"
-#include "engine/core/math.hpp"
 
 namespace qv {
 namespace {
@@ -85,38 +83,7 @@ void Sequencer::add_chord(SongPart& part, double beat, double beats, std::initia
 }
 
 std::vector<float> Sequencer::render_samples(const Song& song, int sample_rate) {
-    const double seconds_per_beat = 60.0 / song.bpm;
-    const size_t frames = static_cast<size_t>(std::lround(song.beats * seconds_per_beat * sample_rate));
-    std::vector<float> stereo(frames * 2, 0.0f);
-    if (frames == 0) return stereo;
-    Synth synth(sample_rate);
-    std::vector<float> mono(frames);
-    for (const SongPart& part : song.parts) {
-        std::fill(mono.begin(), mono.end(), 0.0f);
-        const Instrument& instrument = part.instrument;
-        for (const SongNote& note : part.notes) {
-            size_t offset = static_cast<size_t>(std::lround(note.beat * seconds_per_beat * sample_rate)) % frames;
-            float gain = instrument.gain * note.velocity;
-            for (const SynthLayer& layer : instrument.layers) {
-                if (instrument.pitched) {
-                    double held = note.beats * seconds_per_beat + layer.envelope.release;
-                    synth.add_layer(layer, mono, offset, gain, note_frequency(note.note), held, true);
-                } else {
-                    synth.add_layer(layer, mono, offset, gain, 1.0, -1.0, true);
-                }
-            }
-        }
-        // Equal-power panning.
-        double angle = (std::clamp(instrument.pan, -1.0f, 1.0f) + 1.0) * PI / 4.0;
-        float left = static_cast<float>(std::cos(angle) * std::sqrt(2.0));
-        float right = static_cast<float>(std::sin(angle) * std::sqrt(2.0));
-        for (size_t i = 0; i < frames; ++i) {
-            stereo[2 * i] += mono[i] * left;
-            stereo[2 * i + 1] += mono[i] * right;
-        }
-    }
-    Synth::normalize(stereo, song.peak);
-    return stereo;
+    return ThemeRender(song, sample_rate).take_samples();
 }
 
 std::shared_ptr<const AudioStream> Sequencer::render(const Song& song, int sample_rate) {

@@ -201,8 +201,7 @@ Image mouse_left() {
 }  // namespace
 
 void register_control_hint_pictures(Pictures& pictures) {
-    const int sheet_frames = ACTION_HINT_FRAMES;
-    pictures.add(std::string(KEYBOARD_ACTION_PICTURE), [sheet_frames] { return key("E", sheet_frames); });
+    pictures.add(std::string(KEYBOARD_ACTION_PICTURE), [] { return key("E", ACTION_HINT_FRAMES); });
     pictures.add(std::string(SHIFT_KEY_PICTURE), [] { return key("SHIFT"); });
     pictures.add(std::string(CTRL_KEY_PICTURE), [] { return key("CTRL"); });
     pictures.add(std::string(ESC_KEY_PICTURE), [] { return key("ESC"); });
@@ -211,19 +210,19 @@ void register_control_hint_pictures(Pictures& pictures) {
     pictures.add(std::string(TAP_PICTURE), tap_mark);
 
     pictures.add(std::string(XBOX_ACTION_PICTURE),
-                 [sheet_frames] { return face_button(PAD_DARK, XBOX_GREEN, sheet_frames, letter('A', XBOX_GREEN)); });
+                 [] { return face_button(PAD_DARK, XBOX_GREEN, ACTION_HINT_FRAMES, letter('A', XBOX_GREEN)); });
     pictures.add(std::string(XBOX_ACTIVABLE_PICTURE),
                  [] { return face_button(PAD_DARK, XBOX_YELLOW, 1, letter('Y', XBOX_YELLOW)); });
     pictures.add(std::string(XBOX_BACK_PICTURE), [] { return face_button(PAD_DARK, XBOX_RED, 1, letter('B', XBOX_RED)); });
     pictures.add(std::string(XBOX_START_PICTURE), [] { return start_button(menu_mark); });
 
     pictures.add(std::string(PLAYSTATION_ACTION_PICTURE),
-                 [sheet_frames] { return face_button(PAD_SIDE, PS_BLUE, sheet_frames, cross_mark); });
+                 [] { return face_button(PAD_SIDE, PS_BLUE, ACTION_HINT_FRAMES, cross_mark); });
     pictures.add(std::string(PLAYSTATION_ACTIVABLE_PICTURE), [] { return face_button(PAD_SIDE, PS_GREEN, 1, triangle_mark); });
     pictures.add(std::string(PLAYSTATION_BACK_PICTURE), [] { return face_button(PAD_SIDE, PS_RED, 1, circle_mark); });
 
     pictures.add(std::string(NINTENDO_ACTION_PICTURE),
-                 [sheet_frames] { return face_button(NINTENDO_TOP, NINTENDO_RIM, sheet_frames, letter('A', INK)); });
+                 [] { return face_button(NINTENDO_TOP, NINTENDO_RIM, ACTION_HINT_FRAMES, letter('A', INK)); });
     pictures.add(std::string(NINTENDO_ACTIVABLE_PICTURE),
                  [] { return face_button(NINTENDO_TOP, NINTENDO_RIM, 1, letter('Y', INK)); });
     pictures.add(std::string(NINTENDO_BACK_PICTURE), [] { return face_button(NINTENDO_TOP, NINTENDO_RIM, 1, letter('B', INK)); });

@@ -33,6 +33,7 @@
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/modular_weapon.hpp"
 #include "weapon/projectile_emitters/basic_emitter.hpp"
+#include "weapon/projectile_emitters/bomb_emitter.hpp"
 #include "weapon/projectile_motions/straight_motion.hpp"
 
 namespace qv {
@@ -47,8 +48,6 @@ constexpr float EXTRA_HOLDER_X = 9.0f;
 constexpr float HOLDER_Y = 6.0f;
 constexpr Vec2 ALTERATIONS_POSITION{0.0f, -34.0f};
 constexpr int BODY_FRAMES = 4;
-constexpr double DASH_RESTORE_PERIOD = 2.0;
-constexpr double DASH_PERIOD = 0.2;
 constexpr double BOMB_DROP_PERIOD = 1.0;
 constexpr double CONTINIOUS_INTERACTION_PERIOD = 0.3;
 constexpr double BLOOD_DRAIN_PERIOD = 1.0;
@@ -80,6 +79,7 @@ std::unique_ptr<Timer> make_timer(const char* name, double period, bool one_shot
 
 Player::Player() : CharacterBody("Player") {
     set_process(true);
+    set_physics_process(true);
     build_parts();
 }
 
@@ -114,8 +114,11 @@ void Player::build_parts() {
     extra_picture_ = extra_holder_->add_child(std::move(extra_picture));
     extra_weapon_ = extra_holder_->add_child(make_weapon("ModularWeapon", true));
 
-    // Its emitter and impacts come with the bombs.
-    bomb_weapon_ = add_child(make_weapon("BombWeapon", false));
+    // Its impacts come with the bombs.
+    auto bomb_weapon = make_weapon("BombWeapon", false);
+    bomb_weapon->set_emitter_configuration(STRAIGHT_1_CONFIGURATION);
+    bomb_weapon->set_projectile_emitter(BombEmitter::PATH);
+    bomb_weapon_ = add_child(std::move(bomb_weapon));
 
     anim_tree_ = add_child(make_node<PlayerAnimTree>());
     auto alterations = make_node<AlterationsContainer>();
@@ -125,9 +128,10 @@ void Player::build_parts() {
     auto timers = make_node<Node>("Timers");
     dash_restore_timer_ = timers->add_child(make_timer("DashRestoreTimer", DASH_RESTORE_PERIOD));
     invulnerability_timer_ = timers->add_child(make_timer("InvulnerabilityTimer", INVULNERABILITY_DURATION));
-    timers->add_child(make_timer("DashTimer", DASH_PERIOD));
-    timers->add_child(make_timer("BombDropTimer", BOMB_DROP_PERIOD));
-    timers->add_child(make_timer("ContiniousInteractionTimer", CONTINIOUS_INTERACTION_PERIOD));
+    dash_timer_ = timers->add_child(make_timer("DashTimer", DASH_DURATION));
+    bomb_drop_timer_ = timers->add_child(make_timer("BombDropTimer", BOMB_DROP_PERIOD));
+    continious_interaction_timer_ =
+        timers->add_child(make_timer("ContiniousInteractionTimer", CONTINIOUS_INTERACTION_PERIOD));
     temp_ghost_timer_ = timers->add_child(make_timer("TempGhostTimer", 1.0));
     auto* poison_puddle_timer = timers->add_child(make_timer("PoisonPuddleTimer", POISON_PUDDLE_PERIOD, false));
     poison_puddle_timer->timeout.connect(this, &Player::_on_poison_puddle_timer_timeout);
@@ -166,6 +170,13 @@ void Player::build_parts() {
     temp_ghost_timer_->timeout.connect(this, &Player::_on_temp_ghost_timer_timeout);
     hit_box_->body_entered.connect(this, &Player::_on_hit_box_body_entered);
     hit_box_->body_exited.connect(this, &Player::_on_hit_box_body_exited);
+    hit_box_->area_entered.connect(this, &Player::_on_hit_box_area_entered);
+    hit_box_->area_exited.connect(this, &Player::_on_hit_box_area_exited);
+    dash_timer_->timeout.connect(this, &Player::_on_dash_timer_timeout);
+    dash_restore_timer_->timeout.connect(this, &Player::_on_dash_restore_timer_timeout);
+    bomb_drop_timer_->timeout.connect(this, &Player::_on_bomb_drop_timer_timeout);
+    continious_interaction_timer_->timeout.connect(this, &Player::_on_continious_interaction_timer_timeout);
+    anim_tree_->animation_finished.connect(this, &Player::_on_anim_tree_animation_finished);
     for (ModularWeapon* shooter : {main_weapon_, extra_weapon_, ghost_weapon_}) {
         shooter->damaged.connect(this, &Player::_on_modular_weapon_damaged);
         shooter->on_projectile_shoot.connect(this, &Player::_on_projectile_shoot);
@@ -252,7 +263,11 @@ void Player::process(double delta) {
     update_dashes();
     update_alteration_icons();
     // A dash moves the player by itself; it reads no input and fires nothing.
-    if (move_state_ != DASH) move_and_fire(delta);
+    if (move_state_ != DASH) {
+        move_and_fire(delta);
+    } else {
+        dash_step(delta);
+    }
     was_alive_ = is_alive();
 }
 

@@ -19,6 +19,7 @@ class AlterationsContainer;
 class BaseItem;
 class Battlefield;
 class Enemy;
+class Interactable;
 class ModularWeapon;
 class Particles;
 class PhysicsBody;
@@ -27,6 +28,7 @@ class PointLight;
 class ProjectileMotion;
 class Sprite;
 class Timer;
+struct InputEvent;
 struct PlayerState;
 
 // The character one person steers in a room: it reads its device, moves, aims and fires its
@@ -41,10 +43,22 @@ public:
     static constexpr const char* GEM_ASSIST_PATH = "entities/assists/GemAssist";
     static constexpr const char* VAMPIRE_BAT_ASSIST_PATH = "entities/assists/VampireBatAssist";
     static constexpr const char* POISON_PUDDLE_PATH = "effects/PoisonPuddle";
+    static constexpr const char* DASH_EFFECT_PATH = "entities/player/PlayerDashEffect";
+    static constexpr const char* SPIN_ATTACK_ASSIST_PATH = "entities/assists/SpinAttackAssist";
+    static constexpr const char* FLAME_TRAIL_PATH = "effects/FlameTrail";
 
     static constexpr double SPEED = 230.0;
     static constexpr double DASH_SPEED = 800.0;
     static constexpr double DASH_EFFECT_TIMER = 0.02;
+    static constexpr double DASH_DURATION = 0.2;
+    static constexpr double SPIN_ATTACK_DASH_DURATION = 0.4;
+    static constexpr double DASH_RESTORE_PERIOD = 2.0;
+    static constexpr double CROWN_DASH_RESTORE_PERIOD = 1.1;
+    // A dash with the teleporting item teleports when a draw in [0, 1) is above this.
+    static constexpr double TELEPORT_DASH_THRESHOLD = 0.9;
+    static constexpr double FLAME_TRAIL_INTERVAL = 0.016;
+    static constexpr double MIN_INTERACTION_DELAY = 0.1;
+    static constexpr double BOMB_DROP_RATE = 2.5;
     static constexpr std::string_view IDLE = "Idle";
     static constexpr std::string_view MOVE = "Move";
     static constexpr std::string_view DASH = "Dash";
@@ -74,7 +88,8 @@ public:
     double dash_effect_timer_value = 0.0;
     // Shown as pips by the heads-up display.
     int remaining_dashes = 0;
-    std::string dash_effect;
+    // The afterimage a dash leaves every DASH_EFFECT_TIMER seconds, by asset path.
+    std::string dash_effect = DASH_EFFECT_PATH;
     std::string death_effect = DEATH_EFFECT_PATH;
     // The saved record of this player, owned by the run; set before placement.
     PlayerStateHandle state;
@@ -154,6 +169,19 @@ public:
     // Movement states: "Idle", "Move", "Dash".
     void _set_move_state(std::string_view new_state);
 
+    // Actions on input: dashes, interaction, bombs and items.
+    Vec2 get_dash_direction() const { return dash_direction_; }
+    Interactable* get_interactable_object() const { return interactable_object_.get(); }
+    int get_interaction_pressed_count() const { return interaction_pressed_count_; }
+    // To the point mirrored through the arena's centre, through the teleport animation.
+    void teleport_to_opposite_side();
+    void _on_dash_timer_timeout();
+    void _on_dash_restore_timer_timeout();
+    void _on_bomb_drop_timer_timeout();
+    void _on_continious_interaction_timer_timeout();
+    void _on_hit_box_area_entered(Area& area);
+    void _on_hit_box_area_exited(Area& area);
+
     // Damage taken. True when the hit landed (not dropped, evaded nor blocked): payments in hearts
     // buy nothing otherwise.
     bool hurt(int damage, HurtFlags flags = {});
@@ -190,6 +218,8 @@ public:
 protected:
     void ready() override;
     void process(double delta) override;
+    void physics_process(double delta) override;
+    void input(const InputEvent& event) override;
 
 private:
     void build_parts();
@@ -205,6 +235,16 @@ private:
     void update_ghost_picture();
     void update_light();
     void set_weapon_picture();
+
+    void dash();
+    void dash_step(double delta);
+    void place_afterimage();
+    void teleport_to(Vec2 position);
+    void _on_anim_tree_animation_finished(const std::string& animation);
+    void interact();
+    void take_interactable(Interactable& interactable);
+    void try_drop_bomb();
+    bool is_action_held(std::string_view action, bool shared_for_first_player) const;
 
     template <typename T, typename Hook>
     T fold(T initial, Hook hook);
@@ -231,6 +271,9 @@ private:
     PlayerAnimTree* anim_tree_ = nullptr;
     AlterationsContainer* alterations_ = nullptr;
     Timer* dash_restore_timer_ = nullptr;
+    Timer* dash_timer_ = nullptr;
+    Timer* bomb_drop_timer_ = nullptr;
+    Timer* continious_interaction_timer_ = nullptr;
     Timer* invulnerability_timer_ = nullptr;
     Timer* temp_ghost_timer_ = nullptr;
     Particles* dust_walk_ = nullptr;
@@ -242,6 +285,12 @@ private:
     uint64_t last_gem_spawn_ticks_msec_ = 0;
     uint64_t last_vampire_bat_spawn_ticks_msec_ = 0;
     Vec2 movement_direction_;
+    Vec2 dash_direction_;
+    WeakRef<Interactable> interactable_object_;
+    int interaction_pressed_count_ = 0;
+    double previous_flame_trail_delta_ = 0.0;
+    Vec2 teleport_target_;
+    bool teleport_pending_ = false;
     Vec2 shooting_direction_;
     std::string move_state_;
     bool was_alive_ = true;

@@ -16,12 +16,18 @@ BasicEmitter::BasicEmitter() {
 
 TaskOf<bool> BasicEmitter::_do_fire(double, Vec2 direction) {
     if (is_pacing()) co_return false;
-    auto bullet = make_node<BasicProjectile>();
-    bullet->setup(weapon.get(), get_global_position(), direction.rotated(get_global_rotation()),
-                  _get_real_max_distance(), _can_be_hidden(), emitter_idx);
-    _display_projectile(std::move(bullet));
+    _fire_bullet(direction);
     start_pacing();
     co_return true;
+}
+
+std::unique_ptr<Projectile> BasicEmitter::_make_bullet() { return make_node<BasicProjectile>(); }
+
+void BasicEmitter::_fire_bullet(Vec2 direction) {
+    auto bullet = _make_bullet();
+    bullet->setup(weapon.get(), get_global_position(), _aim(direction).rotated(get_global_rotation()),
+                  _get_real_max_distance(), _can_be_hidden(), emitter_idx);
+    _display_projectile(std::move(bullet));
 }
 
 void BasicEmitter::_play_shoot_sound() {

@@ -228,7 +228,7 @@ TEST(FirstRoom, AFreshSaveStartsARunInItsFirstFoughtRoomWithOnePlayer) {
     test::RoomHarness room;
     ASSERT_EQ(room.state().level, 0);
     enter_first_room(room.tree());
-    room.frames(1);
+    room.seconds_until_screen_changes();
     auto* arena = dynamic_cast<Battlefield*>(room.tree().root().find_child("Battlefield", false));
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(room.state().level, 2);
@@ -244,7 +244,7 @@ TEST(FirstRoom, AFreshSaveStartsARunInItsFirstFoughtRoomWithOnePlayer) {
 TEST(FirstRoom, ADoorTakenLeadsToAFreshRoomOfTheNextLevelBehindTheScreenChange) {
     test::RoomHarness room;
     enter_first_room(room.tree());
-    room.frames(1);
+    room.seconds_until_screen_changes();
     WeakRef<Battlefield> first(dynamic_cast<Battlefield*>(room.tree().root().find_child("Battlefield", false)));
     ASSERT_TRUE(first);
     const int64_t level = room.state().level;

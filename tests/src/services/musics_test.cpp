@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -28,6 +29,10 @@ protected:
     bool plays(MusicTrack track) {
         return player().is_playing() && player().get_stream() == music().bank().get(track);
     }
+    // Tracks made beforehand, so that changes follow the fades to the frame.
+    void made(std::initializer_list<MusicTrack> tracks) {
+        for (MusicTrack track : tracks) music().bank().get(track);
+    }
     double bus_db() {
         return server.get_bus_volume_db(server.get_bus_index("Musics"));
     }
@@ -40,6 +45,7 @@ protected:
 };
 
 TEST_F(MusicsTest, EveryShortcutFadesItsThemeInToItsTrackVolume) {
+    for (MusicTrack track : ALL_MUSIC_TRACKS) made({track});
     struct Case {
         void (Musics::*shortcut)();
         MusicTheme theme;
@@ -67,6 +73,7 @@ TEST_F(MusicsTest, EveryShortcutFadesItsThemeInToItsTrackVolume) {
 }
 
 TEST_F(MusicsTest, TheSameThemeAgainGoesOnWithoutAFade) {
+    made({MusicTrack::dungeon_1, MusicTrack::dungeon_2, MusicTrack::dungeon_3});
     music().play_dungeon_music();
     harness.step(1.0);
     MusicTrack track = music().get_track();
@@ -80,6 +87,7 @@ TEST_F(MusicsTest, TheSameThemeAgainGoesOnWithoutAFade) {
 }
 
 TEST_F(MusicsTest, AChangeFadesOutToQuietThenStartsTheNewTrackAndFadesIn) {
+    made({MusicTrack::final_boss, MusicTrack::ending});
     music().play_final_boss_music();
     harness.step(1.0);
     music().play_sad_music();
@@ -95,6 +103,7 @@ TEST_F(MusicsTest, AChangeFadesOutToQuietThenStartsTheNewTrackAndFadesIn) {
 }
 
 TEST_F(MusicsTest, ASecondChangeDuringTheFadeOutEndsOnTheNewestTheme) {
+    made({MusicTrack::final_boss, MusicTrack::ending, MusicTrack::title});
     music().play_final_boss_music();
     harness.step(1.0);
     music().play_sad_music();
@@ -107,6 +116,7 @@ TEST_F(MusicsTest, ASecondChangeDuringTheFadeOutEndsOnTheNewestTheme) {
 }
 
 TEST_F(MusicsTest, AFadeOutStopThatEndsAfterANewThemeStartedLeavesItPlaying) {
+    made({MusicTrack::final_boss, MusicTrack::title});
     music().play_final_boss_music();
     harness.step(1.0);
     music().stop_with_fade_out();
@@ -119,6 +129,7 @@ TEST_F(MusicsTest, AFadeOutStopThatEndsAfterANewThemeStartedLeavesItPlaying) {
 }
 
 TEST_F(MusicsTest, AFinishedFadeOutStopsAndTheSameThemeThenStartsAgainFromQuiet) {
+    made({MusicTrack::final_boss});
     music().play_final_boss_music();
     harness.step(1.0);
     music().stop_with_fade_out();
@@ -135,6 +146,7 @@ TEST_F(MusicsTest, AFinishedFadeOutStopsAndTheSameThemeThenStartsAgainFromQuiet)
 }
 
 TEST_F(MusicsTest, FadesRunWhileTheWorldIsPaused) {
+    made({MusicTrack::ending});
     PauseHold pause = harness.tree().hold_pause();
     music().play_sad_music();
     harness.step(0.6);
@@ -145,6 +157,7 @@ TEST_F(MusicsTest, FadesRunWhileTheWorldIsPaused) {
 }
 
 TEST_F(MusicsTest, PitchScaleAppliesToThePlayerAndTheNextTrack) {
+    made({MusicTrack::ending, MusicTrack::title});
     music().play_sad_music();
     music().set_pitch_scale(0.5);
     EXPECT_DOUBLE_EQ(player().get_pitch_scale(), 0.5);
@@ -159,6 +172,8 @@ TEST_F(MusicsTest, PitchScaleAppliesToThePlayerAndTheNextTrack) {
 }
 
 TEST_F(MusicsTest, RoomsAskTheMusicServiceWhenNoHookIsSet) {
+    made({MusicTrack::boss_1, MusicTrack::boss_2, MusicTrack::final_boss, MusicTrack::dungeon_1, MusicTrack::dungeon_2,
+          MusicTrack::dungeon_3});
     set_room_music_hook({});
     play_room_music(RoomMusic::boss);
     EXPECT_EQ(music().get_theme(), MusicTheme::boss);
@@ -172,6 +187,76 @@ TEST_F(MusicsTest, RoomsAskTheMusicServiceWhenNoHookIsSet) {
     play_room_music(RoomMusic::fade_out);
     harness.step(1.1);
     EXPECT_FALSE(player().is_playing());
+}
+
+// Frames until the track waited for has started; it must take more than one.
+int frames_until_started(test::TreeHarness& harness, Musics& music) {
+    int frames = 0;
+    while (music.get_waited_track()) {
+        harness.frames(1);
+        if (++frames > 5000) break;
+    }
+    return frames;
+}
+
+TEST_F(MusicsTest, ATrackNotMadeYetIsRenderedOverFramesThenFadesIn) {
+    music().play_boss_music();
+    EXPECT_EQ(music().get_theme(), MusicTheme::boss);
+    ASSERT_TRUE(music().get_waited_track());
+    const MusicTrack track = *music().get_waited_track();
+    EXPECT_FALSE(player().is_playing());
+    harness.frames(1);
+    EXPECT_FALSE(music().bank().is_ready(track));
+    EXPECT_GT(frames_until_started(harness, music()), 10);
+    EXPECT_EQ(music().get_track(), track);
+    EXPECT_TRUE(player().is_playing());
+    EXPECT_EQ(player().get_stream(), music().bank().get(track));
+    EXPECT_LT(volume(), Musics::QUIET_DB + 2.0);
+    harness.step(0.55);
+    EXPECT_NEAR(volume(), Musics::target_volume_db(track), 1e-9);
+
+    // The same theme while it plays, or after: nothing starts again.
+    music().play_boss_music();
+    EXPECT_FALSE(music().get_waited_track());
+}
+
+TEST_F(MusicsTest, WhileATrackIsWaitedForTheNewestThemeWinsAndAStopCancelsIt) {
+    music().play_boss_music();
+    harness.frames(3);
+    music().play_final_boss_music();
+    EXPECT_EQ(music().get_waited_track(), MusicTrack::final_boss);
+    frames_until_started(harness, music());
+    EXPECT_TRUE(plays(MusicTrack::final_boss));
+
+    // Faded out to a track still being made, then stopped: it never starts.
+    music().play_sad_music();
+    harness.step(0.55);
+    EXPECT_EQ(music().get_waited_track(), MusicTrack::ending);
+    music().stop_with_fade_out();
+    EXPECT_EQ(music().get_theme(), MusicTheme::none);
+    EXPECT_FALSE(music().get_waited_track());
+    harness.step(1.5);
+    EXPECT_FALSE(player().is_playing());
+    EXPECT_TRUE(player().get_stream() != music().bank().get(MusicTrack::ending));
+}
+
+TEST_F(MusicsTest, AfterTheFirstThemeEveryTrackIsMadeAheadWithoutBeingAsked) {
+    EXPECT_FALSE(music().bank().has_queued());
+    harness.frames(5);
+    for (MusicTrack track : ALL_MUSIC_TRACKS) EXPECT_FALSE(music().bank().is_ready(track));
+    music().play_main_menu_music();
+    int frames = 0;
+    while (music().bank().has_queued() && frames < 20000) {
+        harness.frames(1);
+        ++frames;
+    }
+    for (MusicTrack track : ALL_MUSIC_TRACKS) EXPECT_TRUE(music().bank().is_ready(track)) << static_cast<int>(track);
+    EXPECT_TRUE(plays(MusicTrack::title));
+    // The dungeon's turn comes without waiting.
+    music().play_dungeon_music();
+    harness.step(0.55);
+    EXPECT_FALSE(music().get_waited_track());
+    EXPECT_EQ(music().get_theme(), MusicTheme::dungeon);
 }
 
 TEST(MusicsVolume, ABusFollowsTwentyLogTenOfTheVolumeAndZeroMutes) {
@@ -204,6 +289,7 @@ TEST(MusicsVolume, TheSavedVolumeSetsTheBusWhenPlacedWithoutDoubling) {
         services.game().state.musics_volume = saved;
         test::TreeHarness harness;
         services.attach(harness.tree());
+        services.musics().bank().get(MusicTrack::title);
         const int bus = server.get_bus_index("Musics");
         EXPECT_NEAR(server.get_bus_volume_db(bus), Musics::volume_db(saved), 1e-9);
         services.musics().play_main_menu_music();

@@ -438,9 +438,11 @@ TEST(DoorRoomTest, ARoomPlacesBothDoorsFromTheSaveAndOpensThemWhenItsBattleEnds)
     ASSERT_NE(player, nullptr);
     left.interact(*player);
     EXPECT_EQ(state.nb_keys, 0);
-    EXPECT_EQ(state.level, 2);
-    EXPECT_EQ(state.room_type, RoomType::shop);
     event_bus().anim_open_door.emit(nullptr);
+    harness.step(0.55);
+    EXPECT_EQ(state.level, 2) << "the level moves on once the camera is at the door";
+    EXPECT_EQ(state.room_type, RoomType::shop);
+    harness.step(0.5);
     EXPECT_EQ(state.level, 2);
 }
 

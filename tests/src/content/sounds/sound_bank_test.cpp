@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "content/sounds/sound_bank.hpp"
@@ -22,6 +23,33 @@ float largest_step(const std::vector<float>& samples) {
     float step = 0.0f;
     for (size_t i = 1; i < samples.size(); ++i) step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
     return step;
+}
+
+// Mean absolute difference of two sounds' loudness in 10 ms windows, over the longer one.
+double envelope_distance(const std::vector<float>& a, const std::vector<float>& b) {
+    constexpr size_t WINDOW = 480;
+    size_t windows = (std::max(a.size(), b.size()) + WINDOW - 1) / WINDOW;
+    auto level = [](const std::vector<float>& s, size_t w) {
+        double sum = 0.0;
+        for (size_t i = w * WINDOW; i < std::min(s.size(), (w + 1) * WINDOW); ++i) sum += std::fabs(s[i]);
+        return sum / WINDOW;
+    };
+    double distance = 0.0;
+    for (size_t w = 0; w < windows; ++w) distance += std::fabs(level(a, w) - level(b, w));
+    return distance / static_cast<double>(windows);
+}
+
+// The same over the share of sign changes in each window (a rough pitch and brightness).
+double brightness_distance(const std::vector<float>& a, const std::vector<float>& b) {
+    constexpr size_t WINDOW = 480;
+    size_t windows = (std::max(a.size(), b.size()) + WINDOW - 1) / WINDOW;
+    auto crossings = [](const std::vector<float>& s, size_t w) {
+        size_t from = std::min(s.size(), w * WINDOW), to = std::min(s.size(), (w + 1) * WINDOW);
+        return from + 1 < to ? sign_changes(s, from, to) / static_cast<double>(WINDOW) : 0.0;
+    };
+    double distance = 0.0;
+    for (size_t w = 0; w < windows; ++w) distance += std::fabs(crossings(a, w) - crossings(b, w));
+    return distance / static_cast<double>(windows);
 }
 
 TEST(SoundBank, EveryRoleIsAFinishedSound) {
@@ -46,7 +74,19 @@ TEST(SoundBank, EveryRoleIsAFinishedSound) {
         {SoundRole::crate_break, "crate break", 0.1, 0.5, false},
         {SoundRole::door, "door", 0.4, 1.0, false},
         {SoundRole::raven, "raven", 0.4, 1.0, false},
+        {SoundRole::arrow_shot, "arrow shot", 0.08, 0.3, false},
+        {SoundRole::bubble, "bubble", 0.1, 0.4, false},
+        {SoundRole::electricity, "electricity", 0.2, 0.6, false},
+        {SoundRole::rubber_duck, "rubber duck", 0.1, 0.4, false},
+        {SoundRole::duck, "duck", 0.25, 0.6, false},
+        {SoundRole::drop, "drop", 0.15, 0.5, false},
+        {SoundRole::spin, "spin", 0.2, 0.6, false},
+        {SoundRole::chicken, "chicken", 0.3, 0.7, false},
+        {SoundRole::paper, "paper", 0.2, 0.6, false},
+        {SoundRole::divine, "divine", 0.8, 1.6, false},
+        {SoundRole::slash, "slash", 0.1, 0.4, false},
     };
+    ASSERT_EQ(std::size(cases), std::size(ALL_SOUND_ROLES));
     SoundBank bank;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +107,31 @@ TEST(SoundBank, EveryRoleIsAFinishedSound) {
         if (!c.loops) {
             // One-shots fade out instead of stopping on a click.
             EXPECT_LT(std::fabs(stream->samples().back()), 0.02f);
+        }
+    }
+}
+
+// Every pair of roles must be told apart: not one sound reused under two names.
+TEST(SoundBank, EveryRoleSoundsAndNoTwoRolesSoundAlike) {
+    SoundBank bank;
+    for (SoundRole a : ALL_SOUND_ROLES) {
+        const auto& first = bank.get(a)->samples();
+        double loudness = 0.0;
+        for (float sample : first) loudness += std::fabs(sample);
+        EXPECT_GT(loudness / static_cast<double>(first.size()), 0.01) << static_cast<int>(a);
+        for (SoundRole b : ALL_SOUND_ROLES) {
+            if (a >= b) continue;
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(a) << " and " << static_cast<int>(b));
+            const auto& second = bank.get(b)->samples();
+            size_t common = std::min(first.size(), second.size());
+            double difference = 0.0;
+            for (size_t i = 0; i < common; ++i) difference += std::fabs(first[i] - second[i]);
+            EXPECT_GT(difference / static_cast<double>(common), 0.02);
+            // Waves that merely shift in phase are not another sound: their loudness over time
+            // or their brightness over time must differ.
+            double shape = envelope_distance(first, second);
+            double colour = brightness_distance(first, second);
+            EXPECT_TRUE(shape > 0.01 || colour > 0.01) << shape << " " << colour;
         }
     }
 }
