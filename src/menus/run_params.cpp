@@ -154,7 +154,7 @@ void RunParams::build_layout() {
 
         auto category = make_node<Label>(names.category_key);
         category->set_name(names.category_node);
-        category->set_font_size(34);
+        category->set_font_size(30);
         category->set_font_color(MUTED);
         category->set_outline_size(3);
         category->set_outline_color(OUTLINE);

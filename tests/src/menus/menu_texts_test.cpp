@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/i18n/csv.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/platform/os.hpp"
 #include "engine/render/label.hpp"
@@ -11,6 +16,7 @@
 #include "menus/player_selection.hpp"
 #include "menus/run_params.hpp"
 #include "support/room_harness.hpp"
+#include "support/test_assets.hpp"
 
 namespace qv {
 namespace {
@@ -56,6 +62,28 @@ TEST(MenuTexts, EveryTextTheMenusShowHasAnEnglishText) {
     }
     EXPECT_NE(TranslationServer::instance().text_in("en", "VALIDATE_TO_JOIN").find("%s"), std::string::npos);
     OS::reset_overrides();
+}
+
+// A key in two tables silently takes the text of whichever loads last, so one screen shows
+// another's wording.
+TEST(MenuTexts, NoKeyStandsInTwoTables) {
+    std::map<std::string, std::string> owners;
+    for (const auto& entry : std::filesystem::directory_iterator(test::asset_directory() / "translations")) {
+        if (entry.path().extension() != ".csv") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        const CsvTable table = read_csv(text.str());
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(table.problems.empty()) << name;
+        for (size_t i = 1; i < table.rows.size(); ++i) {
+            if (table.rows[i].fields.empty() || table.rows[i].fields[0].empty()) continue;
+            const std::string& key = table.rows[i].fields[0];
+            auto [owner, added] = owners.emplace(key, name);
+            EXPECT_TRUE(added) << key << " in " << name << " and in " << owner->second;
+        }
+    }
+    EXPECT_GT(owners.size(), 100u);
 }
 
 }  // namespace
