@@ -1,4 +1,5 @@
 #include "content/pictures/pictures.hpp"
+#include "content/pictures/hud_pictures.hpp"
 
 #include <cstdio>
 
@@ -70,7 +71,7 @@ Pictures& pictures() {
                               register_challenge_pictures(instance), register_item_icons(instance),
                               register_room_pictures(instance), register_control_hint_pictures(instance),
                               register_portrait_pictures(instance), register_menu_pictures(instance),
-                              register_shot_pictures(instance), true);
+                              register_shot_pictures(instance), register_hud_pictures(instance), true);
     (void)registered;
     return instance;
 }
