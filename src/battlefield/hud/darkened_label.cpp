@@ -55,9 +55,19 @@ void DarkenedLabel::set_item(int item_id) {
     label_->set_text(format("ITEM_%s", item_id));
     tag_shown_ = false;
     tag_.clear();
+    bool activable = false;
+    bool single_use = false;
     if (std::unique_ptr<BaseItem> item = create_item(item_id); item && item->is_activable) {
+        activable = true;
+        single_use = item->single_use;
+    } else if (std::optional<ItemFamily> family = get_item_family(item_id)) {
+        // An item whose class is still to come is known by its family.
+        activable = *family == ItemFamily::activable || *family == ItemFamily::single_use;
+        single_use = *family == ItemFamily::single_use;
+    }
+    if (activable) {
         tag_shown_ = true;
-        tag_ = item->single_use ? "SINGLE_USE_TAG" : "ACTIVABLE_TAG";
+        tag_ = single_use ? "SINGLE_USE_TAG" : "ACTIVABLE_TAG";
         tag_label_->set_text(tag_);
     }
     tag_label_->set_visible(tag_shown_);
