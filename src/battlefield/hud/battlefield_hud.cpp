@@ -211,6 +211,9 @@ void BattlefieldHud::refresh_corner(size_t index, Player& player) {
         auto mark = make_node<Sprite>(pictures().get(DASH_PICTURE));
         mark->set_name("Dash");
         mark->set_scale({DASH_MARK_SCALE, DASH_MARK_SCALE});
+        // Drawn beside the heart row it belongs to, past its four slots.
+        const float beside = (HEARTS_PER_ROW * STEP + 16.0f) / DASH_MARK_SCALE;
+        mark->set_offset({corner.hx > 0 ? beside : -beside, (corner.hy > 0 ? HEART_HALF_H : -HEART_HALF_H) / DASH_MARK_SCALE});
         mark->set_position({static_cast<float>(k % HEARTS_PER_ROW) * corner.hx, raised ? -corner.hy : 0.0f});
         corner.dashes->add_child(std::move(mark));
     }

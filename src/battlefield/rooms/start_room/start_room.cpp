@@ -55,15 +55,15 @@ struct TipRow {
 
 // Keyboard and pad drawings of one control share a place on the floor.
 constexpr TipRow TIPS[StartRoom::TIP_COUNT] = {
-    {"PadMovement", "tip_pad_stick", "TIP_MOVE", {-480.0f, 200.0f}},
-    {"WasdKeys", "tip_wasd", "TIP_MOVE_WASD", {-480.0f, 200.0f}},
-    {"ZqsdKeys", "tip_zqsd", "TIP_MOVE_ZQSD", {-480.0f, 200.0f}},
-    {"PadDash", "tip_pad_dash", "TIP_DASH", {-220.0f, 250.0f}},
-    {"SpaceBar", "tip_space_bar", "TIP_DASH_SPACE", {-220.0f, 250.0f}},
-    {"PadAttack", "tip_pad_stick", "TIP_AIM", {220.0f, 250.0f}},
-    {"ArrowKeys", "tip_arrow_keys", "TIP_AIM_ARROWS", {220.0f, 250.0f}},
-    {"PadBomb", "tip_pad_bomb", "TIP_BOMB", {480.0f, 200.0f}},
-    {"BKey", "tip_b_key", "TIP_BOMB_B", {480.0f, 200.0f}},
+    {"PadMovement", "tip_pad_stick", "TIP_MOVE", {-480.0f, 140.0f}},
+    {"WasdKeys", "tip_wasd", "TIP_MOVE_WASD", {-480.0f, 140.0f}},
+    {"ZqsdKeys", "tip_zqsd", "TIP_MOVE_ZQSD", {-480.0f, 140.0f}},
+    {"PadDash", "tip_pad_dash", "TIP_DASH", {-180.0f, 170.0f}},
+    {"SpaceBar", "tip_space_bar", "TIP_DASH_SPACE", {-180.0f, 170.0f}},
+    {"PadAttack", "tip_pad_stick", "TIP_AIM", {180.0f, 170.0f}},
+    {"ArrowKeys", "tip_arrow_keys", "TIP_AIM_ARROWS", {180.0f, 170.0f}},
+    {"PadBomb", "tip_pad_bomb", "TIP_BOMB", {480.0f, 140.0f}},
+    {"BKey", "tip_b_key", "TIP_BOMB_B", {480.0f, 140.0f}},
 };
 
 bool holds(const std::vector<std::string>& keys, const std::string& key) {
