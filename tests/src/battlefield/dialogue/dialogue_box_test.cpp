@@ -7,6 +7,7 @@
 
 #include "battlefield/battlefield.hpp"
 #include "battlefield/dialogue/dialog_label.hpp"
+#include "battlefield/rooms/base_shop_pnj.hpp"
 #include "battlefield/rooms/room_utils.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/label.hpp"
@@ -30,7 +31,9 @@ protected:
             "TEST_PLAIN_MSG_1,abcdefghijabcdefghijabcdefghijabcdefghij\n"
             "TEST_PLAIN_MSG_2,Second\n"
             "TEST_STOP_MSG_1,abcdefghijabcdefghij.bcdefghijabcdefghij\n"
-            "TEST_END_STOP_MSG_1,abcdefghi.\n");
+            "TEST_END_STOP_MSG_1,abcdefghi.\n"
+            "PNJ_BOX_1_MSG_1,Welcome\n"
+            "PNJ_BOX_2_MSG_1,Again\n");
         PlayerState record;
         record.set_item_ids({item_id_v<BaseHeroItem>});
         room.new_run({record}, [](GameState& state) {
@@ -149,6 +152,23 @@ TEST_F(DialogueBoxTest, NoKeyOpensNoBoxAndAStartedEmptyBoxLetsItsOpenerGoOn) {
     EXPECT_EQ(read.count(), 1u);
     room.step(0.2);
     EXPECT_FALSE(alive.is_valid());
+}
+
+TEST_F(DialogueBoxTest, ARoomCharacterTalksThroughTheBoxAndMovesOnOnceItIsRead) {
+    auto made = make_node<BaseShopPNJ>();
+    made->pnj_key = "PNJ_BOX";
+    BaseShopPNJ* character = arena->entities().add_child(std::move(made));
+    character->interact(*arena->players[0].get());
+    DialogueBox* box = nullptr;
+    for (const auto& child : arena->get_children()) {
+        if (auto* found = dynamic_cast<DialogueBox*>(child.get())) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_speaker_name(), "PNJ_BOX");
+    EXPECT_EQ(box->get_texts(), std::vector<std::string>{"PNJ_BOX_1_MSG_1"});
+    room.step(0.5);
+    press_interaction();
+    EXPECT_EQ(character->message_number, 2);
 }
 
 TEST(DialogueTexts, EveryGatingConversationHasItsFirstTextInEnglish) {
