@@ -55,15 +55,15 @@ struct TipRow {
 
 // Keyboard and pad drawings of one control share a place on the floor.
 constexpr TipRow TIPS[StartRoom::TIP_COUNT] = {
-    {"PadMovement", "tip_pad_stick", "TIP_MOVE", {-480.0f, 140.0f}},
-    {"WasdKeys", "tip_wasd", "TIP_MOVE_WASD", {-480.0f, 140.0f}},
-    {"ZqsdKeys", "tip_zqsd", "TIP_MOVE_ZQSD", {-480.0f, 140.0f}},
-    {"PadDash", "tip_pad_dash", "TIP_DASH", {-180.0f, 170.0f}},
-    {"SpaceBar", "tip_space_bar", "TIP_DASH_SPACE", {-180.0f, 170.0f}},
-    {"PadAttack", "tip_pad_stick", "TIP_AIM", {180.0f, 170.0f}},
-    {"ArrowKeys", "tip_arrow_keys", "TIP_AIM_ARROWS", {180.0f, 170.0f}},
-    {"PadBomb", "tip_pad_bomb", "TIP_BOMB", {480.0f, 140.0f}},
-    {"BKey", "tip_b_key", "TIP_BOMB_B", {480.0f, 140.0f}},
+    {"PadMovement", "tip_pad_stick", "TIP_MOVE", {-400.0f, -260.0f}},
+    {"WasdKeys", "tip_wasd", "TIP_MOVE_WASD", {-400.0f, -260.0f}},
+    {"ZqsdKeys", "tip_zqsd", "TIP_MOVE_ZQSD", {-400.0f, -260.0f}},
+    {"PadDash", "tip_pad_dash", "TIP_DASH", {-140.0f, -240.0f}},
+    {"SpaceBar", "tip_space_bar", "TIP_DASH_SPACE", {-140.0f, -240.0f}},
+    {"PadAttack", "tip_pad_stick", "TIP_AIM", {140.0f, -240.0f}},
+    {"ArrowKeys", "tip_arrow_keys", "TIP_AIM_ARROWS", {140.0f, -240.0f}},
+    {"PadBomb", "tip_pad_bomb", "TIP_BOMB", {400.0f, -260.0f}},
+    {"BKey", "tip_b_key", "TIP_BOMB_B", {400.0f, -260.0f}},
 };
 
 bool holds(const std::vector<std::string>& keys, const std::string& key) {
@@ -75,7 +75,6 @@ bool holds(const std::vector<std::string>& keys, const std::string& key) {
 StartRoom::StartRoom() {
     set_name("StartRoom");
     auto tips = make_node<Node2D>("Tips");
-    tips->set_z_index(-5);
     tips_ = add_child(std::move(tips));
     for (const TipRow& row : TIPS) {
         auto tip = make_node<Node2D>(row.name);
