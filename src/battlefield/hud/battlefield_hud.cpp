@@ -174,7 +174,7 @@ void BattlefieldHud::refresh_corner(size_t index, Player& player) {
         auto heart = make_node<Heart>();
         heart->set_position({static_cast<float>(k % HEARTS_PER_ROW) * corner.hx, k < HEARTS_PER_ROW ? 0.0f : corner.hy});
         // The picture lies inside the corner, from its slot toward the middle.
-        heart->set_offset({corner.hx > 0 ? HEART_HALF_W : -HEART_HALF_W, corner.hy > 0 ? HEART_HALF_H : -HEART_HALF_H});
+        heart->set_picture_offset({corner.hx > 0 ? HEART_HALF_W : -HEART_HALF_W, corner.hy > 0 ? HEART_HALF_H : -HEART_HALF_H});
         hearts.push_back(corner.hearts->add_child(std::move(heart)));
     }
 

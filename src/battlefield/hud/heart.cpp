@@ -34,8 +34,14 @@ void Heart::set_blood_drain_progression(double progression) {
     const float full = HEIGHT_UNITS * UNIT;
     blood_drain_->set_region_rect(Rect2(0.0f, full - shown, SIZE, shown));
     // The drained part rises from the bottom of the heart.
-    blood_drain_->set_offset({0.0f, (full - shown) / 2.0f});
+    blood_drain_->set_offset(picture_offset_ + Vec2{0.0f, (full - shown) / 2.0f});
     blood_drain_->set_visible(true);
+}
+
+void Heart::set_picture_offset(Vec2 offset) {
+    picture_offset_ = offset;
+    set_offset(offset);
+    blood_drain_->set_offset(offset);
 }
 
 bool Heart::is_blood_drain_shown() const { return blood_drain_->is_visible(); }

@@ -23,6 +23,8 @@ public:
     void set_fake() { set_frame(FAKE); }
     void set_shield() { set_frame(SHIELD); }
     void set_blood_drain_progression(double progression);
+    // Where the picture lies from the slot's point; the overlay follows it.
+    void set_picture_offset(Vec2 offset);
 
     bool is_blood_drain_shown() const;
     // The overlay's shown height, rising from the bottom of the heart.
@@ -31,6 +33,7 @@ public:
 private:
     Sprite* blood_drain_ = nullptr;
     float blood_drain_height_ = 0.0f;
+    Vec2 picture_offset_;
 };
 
 }  // namespace qv

@@ -101,7 +101,9 @@ TEST(BattlefieldHud, ShowsThePlayersStateAfterEachEventOfTheRun) {
         SCOPED_TRACE(row.event);
         row.happen();
         room.frames(1);
-        if (row.hearts) EXPECT_EQ(hearts_shown(hud, 0), row.hearts);
+        if (row.hearts) {
+            EXPECT_EQ(hearts_shown(hud, 0), row.hearts);
+        }
         EXPECT_EQ(hud.dash_count_of(0), static_cast<size_t>(row.dashes));
         EXPECT_EQ(player.remaining_dashes, row.dashes);
         if (row.charge_bar < 0.0f) {
@@ -115,6 +117,19 @@ TEST(BattlefieldHud, ShowsThePlayersStateAfterEachEventOfTheRun) {
         EXPECT_EQ(indicator.is_activable_shaking(), row.shaking);
     }
     EXPECT_EQ(hud.counter(3).get_text(), std::to_string(room.state().total_souls));
+
+    // A blood drain shows on the last red heart only.
+    record.hit_points = 3;
+    player.blood_drain_progression = 0.5;
+    emit_refresh();
+    ASSERT_EQ(hearts_shown(hud, 0), "FHEKS");
+    const std::vector<Heart*> hearts = hud.hearts_of(0);
+    EXPECT_FALSE(hearts[0]->is_blood_drain_shown());
+    EXPECT_TRUE(hearts[1]->is_blood_drain_shown());
+    EXPECT_FLOAT_EQ(hearts[1]->get_blood_drain_height(), 8.0f);
+    player.blood_drain_progression = 0.0;
+    emit_refresh();
+    EXPECT_FALSE(hud.hearts_of(0)[1]->is_blood_drain_shown());
 }
 
 TEST(BattlefieldHud, FourPlayersFillTheFourCornersWithTheirOwnHeartsAndSteps) {
