@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battlefield/arena_background.hpp"
+#include "battlefield/hud/battlefield_hud.hpp"
 #include "battlefield/game_over.hpp"
 #include "battlefield/shake_camera.hpp"
 #include "battlefield/torch.hpp"
@@ -137,17 +138,9 @@ void Battlefield::build_layout() {
     alternating->set_name("AlterningItemsTimer");
     alterning_items_timer_ = add_child(std::move(alternating));
 
-    auto hud = make_node<CanvasLayer>("HUD");
-    hud->set_layer(1);
-    hud_ = add_child(std::move(hud));
+    hud_ = add_child(make_node<BattlefieldHud>());
     damage_flash_ = hud_->add_child(make_node<DamageFlash>());
-    auto level = make_node<Label>();
-    level->set_name("LevelLabel");
-    level->set_position({Display::LOGICAL_SIZE.x - 260.0f, 28.0f});
-    level->set_font_size(32);
-    level->set_outline_size(4);
-    level->set_auto_translate(false);
-    level_label_ = hud_->add_child(std::move(level));
+    level_label_ = &hud_->level_label();
     auto boss_name = make_node<Label>();
     boss_name->set_name("BossName");
     boss_name->set_position({0.0f, 420.0f});
@@ -227,7 +220,7 @@ void Battlefield::connect_hub() {
 
 void Battlefield::connect_room() {
     EventBus& hub = event_bus();
-    hub.update_battlefield_ui.connect(this, &Battlefield::_update_ui);
+    hub.update_battlefield_ui.connect(this, &Battlefield::_update_battlefield_ui);
     hub.unlock_challenge.connect(this, &Battlefield::_unlock_challenge);
     hub.enemy_death.connect(this, &Battlefield::_enemy_death);
     hub.on_machine_bombed.connect(this, &Battlefield::_on_machine_bombed);

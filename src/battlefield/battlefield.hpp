@@ -19,8 +19,8 @@
 namespace qv {
 
 class ArenaBackground;
+class BattlefieldHud;
 class BaseFollowAssist;
-class CanvasLayer;
 class Door;
 class Enemy;
 class GameOver;
@@ -157,7 +157,7 @@ public:
     const std::string& get_level_label() const;
     const std::string& get_boss_banner_name() const;
     bool is_boss_banner_visible() const;
-    bool is_boss_bar_visible() const { return boss_bar_visible_; }
+    bool is_boss_bar_visible() const;
     bool is_glitch_visible() const { return glitch_visible_; }
     // The weather of the floor: "rain", "leaves", "snow", "lights", "embers" or "".
     const std::string& get_weather() const { return weather_; }
@@ -170,6 +170,7 @@ public:
     const std::string& get_unlock_banner_key() const { return unlock_showing_; }
     Node2D* get_reward() const { return reward_.get(); }
     bool is_hud_visible() const;
+    BattlefieldHud& hud() const { return *hud_; }
     GameOver& game_over_panel() const { return *game_over_; }
     // A door was taken, the run ended or restarted: nothing else leaves this room.
     bool is_leaving() const { return is_leaving_; }
@@ -209,8 +210,10 @@ public:
     void _on_machine_bombed();
     void _on_statue_bombed();
     void _spawn_next_wave_enemies();
-    // The heads-up refresh's challenges.
-    void _update_ui();
+    // The heads-up display's refresh, with its challenges.
+    void _update_battlefield_ui();
+    void _update_boss_health_bar();
+    void _on_boss_hit_points_changed(int hit_points, int max_hit_points);
     // The doors as the saved state names them.
     void _init_doors();
 
@@ -256,7 +259,7 @@ private:
     ArenaBackground* background_ = nullptr;
     ShakeCamera* camera_ = nullptr;
     std::unique_ptr<ShakeCamera> detached_camera_;
-    CanvasLayer* hud_ = nullptr;
+    BattlefieldHud* hud_ = nullptr;
     Label* level_label_ = nullptr;
     Label* boss_name_ = nullptr;
     Node2D* unlock_ = nullptr;
@@ -271,7 +274,6 @@ private:
     std::string background_key_;
     std::string weather_;
     std::string ending_name_;
-    bool boss_bar_visible_ = false;
     bool glitch_visible_ = false;
     std::vector<std::unique_ptr<Enemy>> next_wave_enemies_;
     // Listed enemies behind their warning circles, not yet in the arena.

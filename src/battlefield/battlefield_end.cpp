@@ -7,6 +7,8 @@
 
 #include "battlefield/arena_background.hpp"
 #include "battlefield/battlefield.hpp"
+#include "battlefield/hud/battlefield_hud.hpp"
+#include "battlefield/hud/health_bar.hpp"
 #include "battlefield/objects/door.hpp"
 #include "battlefield/room_factory.hpp"
 #include "battlefield/room_music.hpp"
@@ -246,7 +248,7 @@ void Battlefield::_on_machine_bombed() {
 
 void Battlefield::_on_statue_bombed() { _unlock_challenge("CHALLENGE_27"); }
 
-void Battlefield::_update_ui() {
+void Battlefield::_update_battlefield_ui() {
     std::vector<std::string> keys;
     for (const PlayerState& record : game().state.players) {
         if (record.max_hit_points >= HEARTS_CHALLENGE_THRESHOLD) {
@@ -256,6 +258,13 @@ void Battlefield::_update_ui() {
         }
     }
     if (!keys.empty()) _unlock_challenges(keys);
+    hud_->refresh(players);
 }
+
+void Battlefield::_on_boss_hit_points_changed(int /*hit_points*/, int /*max_hit_points*/) { _update_boss_health_bar(); }
+
+void Battlefield::_update_boss_health_bar() { hud_->update_boss_health_bar(bosses_); }
+
+bool Battlefield::is_boss_bar_visible() const { return hud_->boss_bar().is_visible(); }
 
 }  // namespace qv

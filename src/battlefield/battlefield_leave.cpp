@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battlefield/battlefield.hpp"
+#include "battlefield/hud/battlefield_hud.hpp"
 #include "battlefield/game_over.hpp"
 #include "battlefield/objects/door.hpp"
 #include "battlefield/room_music.hpp"

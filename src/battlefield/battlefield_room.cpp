@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "battlefield/arena_background.hpp"
+#include "battlefield/hud/battlefield_hud.hpp"
+#include "battlefield/hud/health_bar.hpp"
 #include "battlefield/battlefield.hpp"
 #include "battlefield/objects/door.hpp"
 #include "battlefield/obstacles.hpp"
@@ -138,8 +140,8 @@ void Battlefield::start_room() {
     // Nothing of an earlier room's tempo or hit count survives into this one.
     OS::set_time_scale(1.0);
     state.nb_player_damages_in_room = 0;
-    boss_bar_visible_ = false;
     init_level_number();
+    hud_->update_touch_interface();
     _init_doors();
     place_players();
 
@@ -148,7 +150,7 @@ void Battlefield::start_room() {
         _finish_battle(false);
     } else if (state.is_banker_boss_room()) {
         play_room_music(RoomMusic::boss);
-        _update_ui();
+        _update_battlefield_ui();
         add_obstacles_and_enemies();
     } else {
         if (is_final_boss_level(state)) {
@@ -162,7 +164,7 @@ void Battlefield::start_room() {
         if (std::find(quiet.begin(), quiet.end(), state.room_type) != quiet.end()) {
             _finish_battle(false);
         } else {
-            _update_ui();
+            _update_battlefield_ui();
             add_obstacles_and_enemies();
         }
     }
@@ -242,7 +244,7 @@ void Battlefield::add_obstacles_and_enemies() {
     GameState& state = game().state;
     const bool has_boss =
         state.room_type == RoomType::boss || state.room_type == RoomType::newspaper || state.room_type == RoomType::bank;
-    if (has_boss) boss_bar_visible_ = true;
+    if (has_boss) hud_->boss_bar().set_visible(true);
     std::vector<std::unique_ptr<Enemy>> roster = qv::enemies().get_random_enemies();
     const WavePlan plan = WavePlan::make(state.game_mode, has_boss, roster.size());
     wave_nb_spawn_enemies_ = plan.wave_size;
@@ -297,6 +299,12 @@ void Battlefield::register_boss_pair(Enemy& boss) {
             if (other && other != &boss && other->spectral_pair_id == boss.spectral_pair_id) bosses_.emplace_back(other);
         }
     }
+    for (const WeakRef<Enemy>& entry : bosses_) {
+        if (Enemy* registered = entry.get()) {
+            registered->hit_points_changed.connect(this, &Battlefield::_on_boss_hit_points_changed);
+        }
+    }
+    _update_boss_health_bar();
     if (!boss.boss_name.empty()) start(boss_banner_(boss.boss_name));
 }
 

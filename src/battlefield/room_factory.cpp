@@ -4,6 +4,7 @@
 #include <array>
 
 #include "battlefield/rooms/generic_item_room/generic_item_room.hpp"
+#include "battlefield/rooms/start_room/start_room.hpp"
 #include "engine/scene/node2d.hpp"
 #include "services/game_state.hpp"
 #include "services/rooms.hpp"
@@ -64,6 +65,11 @@ std::unique_ptr<Node2D> make_reward_room(RewardRoom room, const std::vector<Weak
         auto generic = make_node<GenericItemRoom>();
         generic->players = players;
         return generic;
+    }
+    if (room == RewardRoom::start) {
+        auto start = make_node<StartRoom>();
+        start->players = players;
+        return start;
     }
     return nullptr;
 }

@@ -22,6 +22,9 @@ void register_catalog(AssetRegistry& assets) {
     register_effect_scenes(assets);
     register_enemies(assets);
     assets.add_scene("battlefield/RoomPreview", [] { return make_node<RoomPreview>(); });
+    assets.add_scene("battlefield/BossRoomPreview", [] { return make_node<RoomPreview>(RoomPreview::Kind::boss_four_players); });
+    assets.add_scene("battlefield/StartRoomPreview",
+                     [] { return make_node<RoomPreview>(RoomPreview::Kind::start_room_dialogue); });
     assets.add_scene("menus/MainMenuPreview", [] { return make_node<MenuPreview>(SceneType::main_menu); });
     assets.add_scene("menus/RunParamsPreview", [] { return make_node<MenuPreview>(SceneType::run_params); });
     assets.add_scene("menus/PlayerSelectionPreview", [] { return make_node<MenuPreview>(SceneType::player_selection); });

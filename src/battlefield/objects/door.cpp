@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battlefield/battlefield.hpp"
+#include "battlefield/dialogue/dialogue_box.hpp"
 #include "battlefield/destroyable.hpp"
 #include "battlefield/rooms/room_utils.hpp"
 #include "content/pictures/pictures.hpp"
@@ -214,7 +215,15 @@ void Door::interact(Player& player) {
                 if (is_consumed()) return;
                 sounds().play_interaction();
                 std::vector<std::string> keys = RoomUtils::get_all_message_keys(FINAL_BATTLE_MSG);
-                if (!keys.empty()) conversation_requested.emit(keys, CONVERSATION_SPEAKER, player.get_player_number());
+                if (keys.empty()) {
+                    // A missing text never keeps the last fight shut.
+                    _on_final_battle_messages_read();
+                    return;
+                }
+                conversation_requested.emit(keys, CONVERSATION_SPEAKER, player.get_player_number());
+                if (DialogueBox* box = DialogueBox::open(*this, keys, CONVERSATION_SPEAKER, player.get_player_number())) {
+                    box->all_messages_read.connect(this, &Door::_on_final_battle_messages_read);
+                }
                 return;
             }
         } else if (door_type_ == RoomType::boss) {

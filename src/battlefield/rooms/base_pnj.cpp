@@ -1,5 +1,6 @@
 #include "battlefield/rooms/base_pnj.hpp"
 
+#include "battlefield/dialogue/dialogue_box.hpp"
 #include "battlefield/rooms/room_utils.hpp"
 #include "engine/core/format.hpp"
 #include "engine/render/label.hpp"
@@ -29,6 +30,9 @@ void BasePNJ::interact(Player& player) {
     std::vector<std::string> keys = _get_msg_keys();
     if (keys.empty()) keys.push_back(NO_MORE_TO_SAY_MSG);
     conversation_requested.emit(keys, pnj_key, player.get_player_number());
+    if (DialogueBox* box = DialogueBox::open(*this, keys, pnj_key, player.get_player_number())) {
+        box->all_messages_read.connect(this, [this] { _all_messages_read(); });
+    }
 }
 
 void BasePNJ::show_description(int /*player_number*/) { description_label_->set_visible(true); }

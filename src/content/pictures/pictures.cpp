@@ -4,6 +4,8 @@
 
 #include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/control_hint_pictures.hpp"
+#include "content/pictures/hud_pictures.hpp"
+#include "content/pictures/start_room_pictures.hpp"
 #include "content/pictures/room_pictures.hpp"
 #include "content/pictures/enemy_pictures.hpp"
 #include "content/pictures/item_icons.hpp"
@@ -70,7 +72,8 @@ Pictures& pictures() {
                               register_challenge_pictures(instance), register_item_icons(instance),
                               register_room_pictures(instance), register_control_hint_pictures(instance),
                               register_portrait_pictures(instance), register_menu_pictures(instance),
-                              register_shot_pictures(instance), true);
+                              register_shot_pictures(instance), register_hud_pictures(instance),
+                              register_start_room_pictures(instance), true);
     (void)registered;
     return instance;
 }

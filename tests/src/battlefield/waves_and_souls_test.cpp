@@ -75,7 +75,7 @@ TEST(Souls, OneDeathPaysByLevelRoomDifficultyAndMode) {
     }
 }
 
-TEST(RewardRooms, TheRoomTypeChoosesAndOnlyTheGenericItemRoomIsMade) {
+TEST(RewardRooms, TheRoomTypeChoosesAndOnlyBuiltRoomsAreMade) {
     struct Case {
         RoomType type;
         GameMode mode;
@@ -99,10 +99,11 @@ TEST(RewardRooms, TheRoomTypeChoosesAndOnlyTheGenericItemRoomIsMade) {
         EXPECT_EQ(choice.room, c.room) << reward_room_name(c.room);
         EXPECT_EQ(choice.given_players, c.given_players) << reward_room_name(c.room);
     }
-    // Only the generic item room is built: it stands in for some rooms, the others answer nothing.
+    // The generic item room stands in for some rooms; the start room is its own; the others
+    // answer nothing.
     for (int room = 0; room <= static_cast<int>(RewardRoom::oblivion); ++room) {
         const auto reward = static_cast<RewardRoom>(room);
-        const bool built = reward == RewardRoom::generic_item || stands_in_for(reward);
+        const bool built = reward == RewardRoom::generic_item || reward == RewardRoom::start || stands_in_for(reward);
         EXPECT_EQ(make_reward_room(reward, {}) != nullptr, built) << reward_room_name(reward);
     }
 }
