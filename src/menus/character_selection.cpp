@@ -5,6 +5,7 @@
 
 #include "content/pictures/palette.hpp"
 #include "content/pictures/pictures.hpp"
+#include "content/pictures/portrait_pictures.hpp"
 #include "engine/core/format.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/canvas.hpp"
@@ -29,6 +30,8 @@ namespace {
 constexpr Vec2 PICTURE_CENTRE{210.0f, 200.0f};
 constexpr float PICTURE_SCALE = 4.0f;
 constexpr float SWATCH_Y = 575.0f;
+// The bust sits in the gap between the description and the colour swatches.
+constexpr Vec2 PORTRAIT_CENTRE{210.0f, 492.0f};
 constexpr float SWATCH_STEP = 56.0f;
 constexpr float SWATCH_RADIUS = 21.0f;
 constexpr float DESCRIPTION_SCALE = 1.6f;
@@ -88,6 +91,11 @@ void CharacterSelection::build_layout() {
     picture->set_position(PICTURE_CENTRE);
     picture->set_scale({PICTURE_SCALE, PICTURE_SCALE});
     picture_ = add_child(std::move(picture));
+
+    auto portrait = make_node<Sprite>(pictures().get("padlock"));
+    portrait->set_name("Portrait");
+    portrait->set_position(PORTRAIT_CENTRE);
+    portrait_ = add_child(std::move(portrait));
 
     auto item_arrows = make_node<ArrowSelector>(1, 350.0f);
     item_arrows->set_name("ItemArrowSelector");
@@ -264,6 +272,7 @@ void CharacterSelection::set_enabled(bool enabled) {
 
 void CharacterSelection::update_visibility() {
     picture_->set_visible(enabled_);
+    portrait_->set_visible(enabled_ && !is_locked());
     item_arrows_->set_visible(enabled_);
     color_arrows_->set_visible(enabled_);
     description_->set_visible(enabled_);
@@ -299,6 +308,11 @@ std::string CharacterSelection::get_picture_name() const {
     return format("%s_variant_%d", Game::get_costume_name(item), color_number);
 }
 
+std::string CharacterSelection::get_portrait_name() const {
+    if (is_locked()) return {};
+    return portrait_picture_name(Game::get_costume_name(item), color_number);
+}
+
 void CharacterSelection::redraw() {
     std::string key = format("ITEM_%d", item);
     if (is_locked()) {
@@ -319,6 +333,8 @@ void CharacterSelection::redraw() {
     picture_->set_texture(pictures().get(get_picture_name()));
     picture_->set_hframes(is_locked() ? 1 : 4);
     picture_->set_frame(0);
+    if (!is_locked()) portrait_->set_texture(pictures().get(get_portrait_name()));
+    portrait_->set_visible(enabled_ && !is_locked());
 }
 
 void CharacterSelection::shake() {

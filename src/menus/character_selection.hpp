@@ -54,6 +54,8 @@ public:
     // What the widget shows now.
     const std::string& get_description_text() const;
     std::string get_picture_name() const;
+    // Empty while the character is locked: the padlock stands alone.
+    std::string get_portrait_name() const;
     const std::string& get_join_text() const;
     bool is_join_hint_visible() const;
     const MenuSelector& marker() const { return *marker_; }
@@ -90,6 +92,7 @@ private:
     Label* header_ = nullptr;
     Label* join_ = nullptr;
     Sprite* picture_ = nullptr;
+    Sprite* portrait_ = nullptr;
     RichLabel* description_ = nullptr;
     ArrowSelector* item_arrows_ = nullptr;
     ArrowSelector* color_arrows_ = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/pictures/portrait_pictures.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/os.hpp"
@@ -128,6 +129,7 @@ TEST_F(PlayerSelectionTest, LockedCharactersComeLastCannotStartAndASavedOneBecom
     EXPECT_EQ(widget.item, item_id_v<BankerItem>) << "left from the hero wraps to the last locked one";
     EXPECT_TRUE(widget.is_locked());
     EXPECT_EQ(widget.get_picture_name(), "padlock");
+    EXPECT_EQ(widget.get_portrait_name(), "") << "no portrait beside the padlock";
     EXPECT_NE(widget.get_description_text().find(tr("CHALLENGE_32")), std::string::npos);
     EXPECT_EQ(room.state().selected_characters[0], Character::banker) << "saved even when locked";
     tap(Key::right);
@@ -156,6 +158,7 @@ TEST_F(PlayerSelectionTest, StartingMakesARecordPerJoinedPlayerWithItsStartingIt
     ASSERT_TRUE(screen.widget(2).is_enabled());
     EXPECT_EQ(screen.widget(1).get_description_text().find("[center][font_size=18]Zombie[/font_size]"), 0u);
     EXPECT_EQ(screen.widget(1).get_picture_name(), "zombie_variant_3");
+    EXPECT_EQ(screen.widget(1).get_portrait_name(), portrait_picture_name("zombie", 3));
 
     room.saves.clear();
     pad_tap(PAD_B, JoyButton::start);
