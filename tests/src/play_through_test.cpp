@@ -67,10 +67,12 @@ public:
         return true;
     }
 
-    // The player does not use objects by itself yet: standing at one, the bot uses it as the
-    // interaction action will.
-    void use(Interactable& object) {
-        if (Player* me = player()) object.interact(*me);
+    // Standing at an object, a press of the interaction key uses it.
+    void use(Interactable&) {
+        input_.handle_key(Key::e, true);
+        room_.frames(2);
+        input_.handle_key(Key::e, false);
+        room_.frames(1);
     }
 
     void let_go() {
