@@ -62,12 +62,13 @@ Task InvertedCircleWarningEffect::hurt_outside_() {
     }
 }
 
-void InvertedCircleWarningEffect::_on_enemy_spectral_changed(bool spectral) {
+void InvertedCircleWarningEffect::_on_enemy_spectral_changed(bool) {
     recompute_colors_();
     polygon_color_ = _very_light_red;
     light_shade_ = false;
     queue_redraw();
-    _non_damage_area->set_collision_mask_value_deferred(CollisionLayers::PLAYERS, !spectral);
+    // The safe area keeps watching: no beat comes while spectral, and a list emptied then would
+    // hurt the players inside on the first beat after, before their enters come back.
 }
 
 void InvertedCircleWarningEffect::_on_body_entered(PhysicsBody& body) {
