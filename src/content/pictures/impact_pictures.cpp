@@ -18,8 +18,8 @@ Image make_blast_sheet(int frames, int size, Color hot, Color warm, Color smoke)
     const float half = size / 2.0f;
     for (int i = 0; i < frames; ++i) {
         paint.set_origin({static_cast<float>(i * size), 0.0f});
-        // A single frame shows the blast early on.
-        const float t = frames > 1 ? static_cast<float>(i) / static_cast<float>(frames - 1) : 0.3f;
+        // The last frame still shows the smoke; a single frame shows the blast early on.
+        const float t = frames > 1 ? static_cast<float>(i) / static_cast<float>(frames) : 0.3f;
         const Vec2 c{half, half};
         paint.glow(c, half * (0.5f + 0.5f * t), warm.with_alpha(0.6f * (1.0f - t)));
         paint.circle(c, half * (0.25f + 0.45f * t), smoke.with_alpha(0.5f * t * (1.0f - t) * 4.0f * 0.6f));
@@ -152,7 +152,7 @@ Image make_black_hole_sheet() {
     for (int i = 0; i < frames; ++i) {
         paint.set_origin({static_cast<float>(i * size), 0.0f});
         const float t = static_cast<float>(i) / (frames - 1);
-        const float grow = std::sin(0.15f + t * 2.9f);
+        const float grow = std::sin(0.3f + t * 2.5f);
         const Vec2 c{48.0f, 48.0f};
         paint.glow(c, 46.0f * grow, Color(0.55f, 0.25f, 0.95f, 0.55f));
         for (int k = 0; k < 3; ++k) {

@@ -14,7 +14,7 @@ class DuckRaid final : public Node2D {
 public:
     static constexpr int DUCK_COUNT = 5;
     static constexpr float SPEED = 420.0f;
-    static constexpr float CROSSING = 1400.0f;
+    static constexpr float CROSSING = 1700.0f;
 
     DuckRaid();
 

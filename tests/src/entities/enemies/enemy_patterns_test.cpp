@@ -325,7 +325,6 @@ TEST_F(EnemyPatternsTest, NoSecondShieldForAnEnemyVirusedOrDeadMeanwhile) {
 }
 
 TEST_F(EnemyPatternsTest, APoisonousEnemyDropsAPuddleUnderItselfAtEachTimeout) {
-    StandIns stand_ins{Enemy::POISON_PUDDLE};
     auto* enemy = add_enemy({500, 400});
     enemy->get_poison_puddle_timer().start();
     harness.step(2.05 * Enemy::POISON_PUDDLE_PERIOD);
