@@ -9,6 +9,7 @@
 #include "battlefield/game_over.hpp"
 #include "battlefield/shake_camera.hpp"
 #include "battlefield/torch.hpp"
+#include "effects/ground_patch_effect.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/physics/shape.hpp"
 #include "engine/physics/static_body.hpp"
@@ -32,6 +33,7 @@
 #include "utils/collision_layers.hpp"
 #include "utils/handoff.hpp"
 #include "weapon/modular_weapon.hpp"
+#include "weapon/projectile_impacts/shockwave.hpp"
 #include "weapon/projectile.hpp"
 
 namespace qv {
@@ -387,6 +389,18 @@ void Battlefield::_destroy_all_enemy_projectiles() {
     }
     for (const WeakRef<Projectile>& entry : doomed) {
         if (Projectile* shot = entry.get()) shot->destroy();
+    }
+    // Trails dropped sorted by height stand among the entities.
+    for (Node2D* layer : {effects_above_, effects_below_, entities_}) {
+        for (const auto& child : layer->get_children()) {
+            if (auto* wave = dynamic_cast<Shockwave*>(child.get())) {
+                ModularWeapon* weapon = wave->weapon.get();
+                if (weapon && weapon->is_from_unvirused_enemy()) wave->queue_free();
+            } else if (auto* patch = dynamic_cast<GroundPatchEffect*>(child.get())) {
+                Enemy* owner = patch->enemy.get();
+                if (owner && !owner->virused) patch->queue_free();
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "menus/menu_preview.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/projectile_emitters/projectile_emitters.hpp"
+#include "weapon/projectile_impacts/projectile_impacts.hpp"
 #include "weapon/projectile_motions/projectile_motions.hpp"
 
 namespace qv {
@@ -18,6 +19,7 @@ void register_catalog(AssetRegistry& assets) {
     register_firing_configurations(assets);
     register_projectile_motions(assets);
     register_projectile_emitters(assets);
+    register_projectile_impacts(assets);
     register_player_scenes(assets);
     register_effect_scenes(assets);
     register_enemies(assets);

@@ -3,6 +3,15 @@
 #include <memory>
 
 #include "effects/base_particles_effect.hpp"
+#include "effects/black_hole.hpp"
+#include "effects/blood_drain.hpp"
+#include "effects/circle_warning_effect.hpp"
+#include "effects/flame_trail.hpp"
+#include "effects/giant_beam_turret.hpp"
+#include "effects/huge_bomb_effect.hpp"
+#include "effects/inverted_circle_warning_effect.hpp"
+#include "effects/line_warning_effect.hpp"
+#include "effects/poison_puddle.hpp"
 #include "engine/core/color.hpp"
 #include "engine/resources/asset_registry.hpp"
 
@@ -52,6 +61,15 @@ std::unique_ptr<Node> battle_end_dust_effect() {
 void register_effect_scenes(AssetRegistry& assets) {
     assets.add_scene("effects/DustDeathEffect", dust_death_effect);
     assets.add_scene("effects/BattleEndDustEffect", battle_end_dust_effect);
+    assets.add_scene(CircleWarningEffect::PATH, [] { return make_node<CircleWarningEffect>(); });
+    assets.add_scene(InvertedCircleWarningEffect::PATH, [] { return make_node<InvertedCircleWarningEffect>(); });
+    assets.add_scene(LineWarningEffect::PATH, [] { return make_node<LineWarningEffect>(); });
+    assets.add_scene(FlameTrail::PATH, [] { return make_node<FlameTrail>(); });
+    assets.add_scene(PoisonPuddle::PATH, [] { return make_node<PoisonPuddle>(); });
+    assets.add_scene(GiantBeamTurret::PATH, [] { return make_node<GiantBeamTurret>(); });
+    assets.add_scene(HugeBombEffect::PATH, [] { return make_node<HugeBombEffect>(); });
+    assets.add_scene(BlackHole::PATH, [] { return make_node<BlackHole>(); });
+    assets.add_scene(BloodDrain::PATH, [] { return make_node<BloodDrain>(); });
 }
 
 }  // namespace qv

@@ -4,7 +4,8 @@ namespace qv {
 
 class AssetRegistry;
 
-// The small effects placed by path: the dust of a death and the burst of a battle's end.
+// The effects placed by path: dust, warnings, burning and poisoned ground, the beam turret,
+// the huge bomb, the black hole and the blood drain.
 void register_effect_scenes(AssetRegistry& assets);
 
 }  // namespace qv

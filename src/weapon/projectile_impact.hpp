@@ -15,8 +15,14 @@ public:
     bool triggers_on_misses = false;
 
     // The struck target (none for a miss) is the entity an area effect spares.
-    virtual void trigger(Vec2 /*location*/, ModularWeapon& /*weapon*/, bool /*missed*/, Node2D* /*target*/,
-                         bool /*hidden*/) {}
+    virtual void trigger(Vec2 location, ModularWeapon& weapon, bool missed, Node2D* target, bool hidden) {
+        if (missed && !triggers_on_misses) return;
+        _do_trigger(location, weapon, missed, target, hidden);
+    }
+
+protected:
+    virtual void _do_trigger(Vec2 /*location*/, ModularWeapon& /*weapon*/, bool /*missed*/, Node2D* /*target*/,
+                             bool /*hidden*/) {}
 };
 
 }  // namespace qv

@@ -23,6 +23,7 @@
 #include "content/pictures/regular_enemy_gallery.hpp"
 #include "content/pictures/room_gallery.hpp"
 #include "content/pictures/shot_gallery.hpp"
+#include "content/pictures/impact_gallery.hpp"
 #include "engine/resources/asset_registry.hpp"
 
 namespace qv {
@@ -141,6 +142,7 @@ void register_picture_scenes(AssetRegistry& assets) {
     assets.add_scene(std::string(RoomGallery::SCENE_PATH), [] { return make_node<RoomGallery>(); });
     assets.add_scene(std::string(HintGallery::SCENE_PATH), [] { return make_node<HintGallery>(); });
     assets.add_scene(std::string(ShotGallery::SCENE_PATH), [] { return make_node<ShotGallery>(); });
+    assets.add_scene(std::string(ImpactGallery::SCENE_PATH), [] { return make_node<ImpactGallery>(); });
     // The screen change's cover half way, over the room pictures.
     assets.add_scene("content/pictures/TransitionCoverHalfway", [] {
         std::unique_ptr<Node> screen = make_node<RoomGallery>();

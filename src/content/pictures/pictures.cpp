@@ -14,6 +14,7 @@
 #include "content/pictures/portrait_pictures.hpp"
 #include "content/pictures/regular_enemy_pictures.hpp"
 #include "content/pictures/shot_pictures.hpp"
+#include "content/pictures/impact_pictures.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -73,7 +74,7 @@ Pictures& pictures() {
                               register_room_pictures(instance), register_control_hint_pictures(instance),
                               register_portrait_pictures(instance), register_menu_pictures(instance),
                               register_shot_pictures(instance), register_hud_pictures(instance),
-                              register_start_room_pictures(instance), true);
+                              register_start_room_pictures(instance), register_impact_pictures(instance), true);
     (void)registered;
     return instance;
 }

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <utility>
 
+#include "effects/black_hole.hpp"
+#include "effects/circle_warning_effect.hpp"
+#include "effects/inverted_circle_warning_effect.hpp"
+#include "effects/line_warning_effect.hpp"
+#include "effects/poison_puddle.hpp"
 #include "battlefield/battlefield.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/resources/asset_registry.hpp"
@@ -37,6 +42,9 @@ constexpr double TELEPORT_WARNING_SECONDS = 0.8;
 constexpr double FAN_STEP = 0.2;
 constexpr double SHIELD_INTERVAL = 2.0;
 constexpr double SKULLFLAME_DELAY = 1.0;
+constexpr double SKULLFLAME_WARNING_DURATION = 1.5;
+constexpr double SKULLFLAME_WARNING_WIDTH = 50.0;
+constexpr double SKULLFLAME_WARNING_LENGTH = 470.0;
 constexpr double AIMED_SKULLFLAME_INTERVAL = 0.05;
 constexpr double ASSIST_FADE = 0.1;
 
@@ -282,13 +290,23 @@ void Enemy::_teleport_to_bottom_right() { _teleport_to(_get_bottom_right_positio
 
 // Zones, mines and hazards.
 
-void Enemy::_create_holed_zone(Vec2 point) { place_effect(INVERTED_CIRCLE_WARNING_EFFECT, point, false); }
+void Enemy::_create_holed_zone(Vec2 point) {
+    event_bus().emit_create_effect(make_node<InvertedCircleWarningEffect>(this), point, false);
+}
 
 void Enemy::_detonate_landmines() { event_bus().detonate_landmines.emit(); }
 
-void Enemy::_add_black_hole(Vec2 point) { place_effect(BLACK_HOLE, point, true); }
+void Enemy::_add_black_hole(Vec2 point) {
+    auto hole = make_node<BlackHole>();
+    hole->enemy = this;
+    event_bus().emit_create_effect(std::move(hole), point, true);
+}
 
-void Enemy::_on_poison_puddle_timer_timeout() { place_effect(POISON_PUDDLE, get_global_position() + Vec2{0, 10}, false); }
+void Enemy::_on_poison_puddle_timer_timeout() {
+    auto puddle = make_node<PoisonPuddle>();
+    puddle->enemy = this;
+    event_bus().emit_create_effect(std::move(puddle), get_global_position() + Vec2{0, 10}, false);
+}
 
 // Charges.
 
@@ -415,7 +433,9 @@ void Enemy::_add_moving_skullflame_on_top_right(double speed_factor) {
 Task Enemy::moving_skullflame_task(bool from_left, double /*speed_factor*/) {
     Rect2 area = _get_area_borders();
     const float x = from_left ? area.position.x : area.end().x;
-    show_line_warning({from_left ? x + 25.0f : x - 25.0f, area.position.y}, {0, 1});
+    auto warning = make_node<LineWarningEffect>(this, Vec2{0, 1}, SKULLFLAME_WARNING_WIDTH, SKULLFLAME_WARNING_LENGTH, false);
+    warning->duration = SKULLFLAME_WARNING_DURATION;
+    event_bus().emit_create_effect(std::move(warning), {from_left ? x + 25.0f : x - 25.0f, area.position.y}, false);
     co_await wait(SKULLFLAME_DELAY);
     add_follow_assist(SKULLFLAME_ASSIST, {x, area.position.y});
 }
@@ -558,8 +578,12 @@ void Enemy::place_effect(const char* path, Vec2 position, bool above) {
     event_bus().emit_create_effect(std::move(effect), position, above);
 }
 
-void Enemy::show_circle_warning(Vec2 position, double /*radius*/) { place_effect(CIRCLE_WARNING_EFFECT, position, false); }
+void Enemy::show_circle_warning(Vec2 position, double radius) {
+    event_bus().emit_create_effect(make_node<CircleWarningEffect>(this, radius), position, false);
+}
 
-void Enemy::show_line_warning(Vec2 position, Vec2 /*direction*/) { place_effect(LINE_WARNING_EFFECT, position, false); }
+void Enemy::show_line_warning(Vec2 position, Vec2 direction) {
+    event_bus().emit_create_effect(make_node<LineWarningEffect>(this, direction), position, false);
+}
 
 }  // namespace qv

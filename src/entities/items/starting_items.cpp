@@ -1,3 +1,4 @@
+#include "effects/blood_drain.hpp"
 #include "entities/items/starting_items.hpp"
 
 #include <initializer_list>
@@ -140,8 +141,8 @@ void VampireItem::on_obtain(PlayerState& player) { give(player, {{item_id_v<Vamp
 
 // The drain zone is left where the dash began.
 void VampireItem::on_player_dash_begin(Player& player) {
-    std::unique_ptr<Node2D> drain = assets().instantiate_as<Node2D>(BLOOD_DRAIN_PATH);
-    if (!drain) return;
+    auto drain = make_node<BloodDrain>();
+    drain->player = &player;
     event_bus().emit_create_effect(std::move(drain), player.get_global_position());
 }
 

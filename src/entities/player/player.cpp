@@ -30,6 +30,7 @@
 #include "services/services.hpp"
 #include "services/sounds.hpp"
 #include "utils/collision_layers.hpp"
+#include "weapon/projectile_impacts/projectile_impacts.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/modular_weapon.hpp"
 #include "weapon/projectile_emitters/basic_emitter.hpp"
@@ -114,10 +115,13 @@ void Player::build_parts() {
     extra_picture_ = extra_holder_->add_child(std::move(extra_picture));
     extra_weapon_ = extra_holder_->add_child(make_weapon("ModularWeapon", true));
 
-    // Its impacts come with the bombs.
+    // A bomb goes off with a blast and a ring.
     auto bomb_weapon = make_weapon("BombWeapon", false);
     bomb_weapon->set_emitter_configuration(STRAIGHT_1_CONFIGURATION);
     bomb_weapon->set_projectile_emitter(BombEmitter::PATH);
+    bomb_weapon->can_destroy_objects = true;
+    bomb_weapon->add_impact(ExplosionImpact::BOMB_PATH);
+    bomb_weapon->add_impact(ShockwaveImpact::BOMB_PATH);
     bomb_weapon_ = add_child(std::move(bomb_weapon));
 
     anim_tree_ = add_child(make_node<PlayerAnimTree>());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "effects/flame_trail.hpp"
 #include "battlefield/base_obstacle.hpp"
 #include "battlefield/battlefield.hpp"
 #include "battlefield/interactable.hpp"
@@ -130,11 +131,10 @@ void Player::physics_process(double delta) {
     if (previous_flame_trail_delta_ <= FLAME_TRAIL_INTERVAL) return;
     previous_flame_trail_delta_ = 0.0;
     if (move_state_ != DASH || !state || !state->has_item<FireDashItem>()) return;
-    // The trail takes its owner once its scene can hold one.
     call_deferred([this] {
-        if (auto trail = assets().instantiate_as<Node2D>(FLAME_TRAIL_PATH)) {
-            event_bus().emit_create_effect(std::move(trail), get_global_position(), false, true);
-        }
+        auto trail = make_node<FlameTrail>();
+        trail->player = this;
+        event_bus().emit_create_effect(std::move(trail), get_global_position(), false, true);
     });
 }
 

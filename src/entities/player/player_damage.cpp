@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "effects/poison_puddle.hpp"
 #include "effects/text_effect.hpp"
 #include "engine/core/clock.hpp"
 #include "engine/core/format.hpp"
@@ -180,8 +181,8 @@ void Player::start_poison_puddle_timer() {
 }
 
 void Player::_on_poison_puddle_timer_timeout() {
-    auto puddle = assets().instantiate_as<Node2D>(POISON_PUDDLE_PATH);
-    if (!puddle) return;
+    auto puddle = make_node<PoisonPuddle>();
+    puddle->player = this;
     event_bus().emit_create_effect(std::move(puddle), get_global_position() + Vec2{0.0f, 10.0f}, false);
 }
 

@@ -1,5 +1,6 @@
 #include "weapon/projectile_emitters/bullet_emitters.hpp"
 
+#include "effects/line_warning_effect.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/core/rng.hpp"
 #include "engine/resources/asset_registry.hpp"
@@ -58,10 +59,9 @@ TaskOf<bool> FireArrowEmitter::_do_fire(double, Vec2 direction) {
     if (is_pacing()) co_return false;
     ModularWeapon* owner = weapon.get();
     if (owner && owner->is_from_unvirused_enemy()) {
-        // The line takes its owner, direction and width once its scene has them.
-        if (auto warning = assets().instantiate_as<Node2D>(Enemy::LINE_WARNING_EFFECT)) {
-            event_bus().emit_create_effect(std::move(warning), get_global_position(), false);
-        }
+        const Vec2 aim = direction.rotated(get_rotation());
+        event_bus().emit_create_effect(make_node<LineWarningEffect>(owner->get_enemy_owner(), aim, WARNING_WIDTH),
+                                       get_global_position(), false);
         double warning_duration = owner->warning_duration;
         co_await wait(warning_duration);
         if (!weapon.is_valid()) co_return false;

@@ -70,6 +70,7 @@ protected:
 class FireArrowEmitter final : public BasicEmitter {
 public:
     static constexpr const char* PATH = "weapon/ProjectileEmitters/FireArrowEmitter";
+    static constexpr double WARNING_WIDTH = 20.0;
     FireArrowEmitter() { set_name("FireArrowEmitter"); }
 
 protected:

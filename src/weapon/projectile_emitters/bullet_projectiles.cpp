@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/resources/asset_registry.hpp"
+#include "effects/flame_trail.hpp"
+#include "entities/enemies/enemy.hpp"
 #include "services/event_bus.hpp"
 #include "services/game.hpp"
 #include "services/player_state.hpp"
@@ -24,9 +25,11 @@ void FireArrowProjectile::physics_process(double delta) {
     if (trail_delta_ <= TRAIL_INTERVAL) return;
     trail_delta_ = 0.0;
     call_deferred([this] {
-        if (!weapon.is_valid()) return;
-        auto trail = assets().instantiate_as<Node2D>(FLAME_TRAIL_PATH);
-        if (!trail) return;
+        ModularWeapon* owner = weapon.get();
+        if (!owner) return;
+        auto trail = make_node<FlameTrail>();
+        trail->player = owner->player;
+        trail->enemy = owner->get_enemy_owner();
         event_bus().emit_create_effect(std::move(trail), get_global_position(), false, true);
     });
 }

@@ -275,7 +275,6 @@ TEST_F(BulletEmittersTest, AnEnemysFireArrowIsTelegraphedForTheWarningTimeAPlaye
 }
 
 TEST_F(BulletEmittersTest, AFireArrowDropsAFlameTrailEveryPhysicsTickAtBothRates) {
-    assets().add_scene(FireArrowProjectile::FLAME_TRAIL_PATH, [] { return make_node<Node2D>("FlameTrail"); });
     auto trails = [&] {
         size_t n = 0;
         for (const auto& child : arena_->effects().get_children()) n += child->get_name() == "FlameTrail";

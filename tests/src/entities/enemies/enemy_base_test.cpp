@@ -285,6 +285,8 @@ TEST_F(EnemyTest, FreeingAnEnemyMidActionLeavesNoWaitBehind) {
     harness.step(1.0);
     EXPECT_GT(enemy->tasks().running_count(), 3u);
     enemy->queue_free();
+    // Its warnings are effects of their own, with holds of their own.
+    for (const auto& effect : harness.arena().effects().get_children()) effect->queue_free();
     harness.frames(1);
     EXPECT_EQ(harness.tree().pending_wait_count(), 0u);
     harness.step(7.0);

@@ -24,10 +24,8 @@ using test::StandIns;
 // Every scene the library places by path that is not built yet: the action does nothing visible
 // until its scene is registered. When one lands, take it off this list.
 const std::vector<std::string> PENDING = {
-    Enemy::CIRCLE_WARNING_EFFECT,  Enemy::INVERTED_CIRCLE_WARNING_EFFECT, Enemy::LINE_WARNING_EFFECT,
-    Enemy::BLACK_HOLE,             Enemy::POISON_PUDDLE,                  Enemy::SHIELD_ASSIST,
-    Enemy::LASER_BALL_ASSIST,      Enemy::FLAIL_ASSIST,                   Enemy::EXPLODING_SQUIRREL_ASSIST,
-    Enemy::DRONE_ASSIST,           Enemy::SKULLFLAME_ASSIST,
+    Enemy::SHIELD_ASSIST, Enemy::LASER_BALL_ASSIST, Enemy::FLAIL_ASSIST,
+    Enemy::EXPLODING_SQUIRREL_ASSIST, Enemy::DRONE_ASSIST, Enemy::SKULLFLAME_ASSIST,
 };
 
 TEST(EnemyAssetsTest, ScenesStillToComeAreListedAndTheOthersAreRegistered) {
@@ -264,18 +262,14 @@ TEST_F(EnemyPatternsTest, SummonsComeOnlyInTheNormalModeAndNeverFromASpectralSum
     EXPECT_TRUE(summoned->is_inside_tree());
 }
 
-TEST_F(EnemyPatternsTest, WarningsComeUnlessVirusedAndPendingScenesShowNothing) {
+TEST_F(EnemyPatternsTest, WarningsComeUnlessVirused) {
     auto* enemy = add_enemy({500, 400});
-    enemy->_teleport_to({700, 400});
-    enemy->_create_holed_zone({300, 300});
-    harness.frames(2);
-    EXPECT_EQ(harness.arena().effects().get_child_count(), 0u) << "nothing placed while the scenes are pending";
-
-    StandIns stand_ins{Enemy::CIRCLE_WARNING_EFFECT, Enemy::LINE_WARNING_EFFECT};
     harness.add_player({}, {900, 400});
     enemy->_teleport_to({700, 400});
+    enemy->_create_holed_zone({300, 300});
     harness.frames(1);
     EXPECT_EQ(named(harness.arena().effects(), "CircleWarningEffect"), 1u);
+    EXPECT_EQ(named(harness.arena().effects(), "InvertedCircleWarningEffect"), 1u);
     auto* charger = add_enemy({100, 100}, [](ScriptedEnemy& e) {
         e._patterns.push_back(e._move_pattern(1.0, 1.0, [&e] { e._charge(); }));
     });
@@ -331,7 +325,6 @@ TEST_F(EnemyPatternsTest, NoSecondShieldForAnEnemyVirusedOrDeadMeanwhile) {
 }
 
 TEST_F(EnemyPatternsTest, APoisonousEnemyDropsAPuddleUnderItselfAtEachTimeout) {
-    StandIns stand_ins{Enemy::POISON_PUDDLE};
     auto* enemy = add_enemy({500, 400});
     enemy->get_poison_puddle_timer().start();
     harness.step(2.05 * Enemy::POISON_PUDDLE_PERIOD);

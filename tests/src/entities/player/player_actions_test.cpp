@@ -180,7 +180,6 @@ TEST_F(PlayerActionsTest, ADashLeavesAfterimagesAndBreaksTheObstacleItSlidesInto
 }
 
 TEST_F(PlayerActionsTest, AFireDashDropsATrailEveryPhysicsTick) {
-    StandIn trail(Player::FLAME_TRAIL_PATH);
     Player* player = add_player({item_id_v<FireDashItem>});
     world->press_key(Key::d);
     world->frames(2);
