@@ -1,8 +1,7 @@
 #include "battlefield/game_over_preview.hpp"
 
-#include <filesystem>
-
 #include "battlefield/battlefield.hpp"
+#include "battlefield/room_preview.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "entities/items/item_ids.hpp"
 #include "services/game.hpp"
@@ -18,12 +17,7 @@ GameOverPreview::~GameOverPreview() = default;
 void GameOverPreview::enter_tree() {
     Node::enter_tree();
     if (services_) return;
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) / "quelvaris-game-over-preview";
-    std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder, ignored);
-    services_ = std::make_unique<Services>(folder);
-    services_->attach(*get_tree());
+    services_ = make_preview_services(*get_tree(), "quelvaris-game-over-preview");
     Game& run = services_->game();
     PlayerState hero;
     hero.set_item_ids({item_id_v<BaseHeroItem>});

@@ -14,6 +14,16 @@
 
 namespace qv {
 
+std::unique_ptr<Services> make_preview_services(SceneTree& tree, std::string_view folder_name) {
+    std::error_code ignored;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) / std::string(folder_name);
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder, ignored);
+    auto services = std::make_unique<Services>(folder);
+    services->attach(tree);
+    return services;
+}
+
 RoomPreview::RoomPreview(Kind kind) : kind_(kind) { set_name("RoomPreview"); }
 
 RoomPreview::~RoomPreview() = default;
@@ -21,12 +31,7 @@ RoomPreview::~RoomPreview() = default;
 void RoomPreview::enter_tree() {
     Node::enter_tree();
     if (services_) return;
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path(ignored) / "quelvaris-room-preview";
-    std::filesystem::remove_all(folder, ignored);
-    std::filesystem::create_directories(folder, ignored);
-    services_ = std::make_unique<Services>(folder);
-    services_->attach(*get_tree());
+    services_ = make_preview_services(*get_tree(), "quelvaris-room-preview");
     Game& run = services_->game();
     PlayerState hero;
     hero.set_item_ids({item_id_v<BaseHeroItem>});

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/node.hpp"
 #include "engine/scene/task.hpp"
 
 namespace qv {
 
+class SceneTree;
 class Services;
+
+// Services of their own on a fresh throwaway folder of that name, placed in `tree`.
+std::unique_ptr<Services> make_preview_services(SceneTree& tree, std::string_view folder_name);
 
 // A room of a fixed seed with services of its own on a throwaway data folder: what the
 // developer tools show of a room. A fought room; a boss room fought by four players; or the start

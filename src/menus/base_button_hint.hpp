@@ -37,4 +37,13 @@ private:
     bool picture_first_ = true;
 };
 
+// Places a hint of the screens' bottom row, its 400 by 64 box centred on `centre`.
+template <typename Hint>
+Hint* place_button_hint(Node& parent, Vec2 centre) {
+    auto* hint = parent.add_child(make_node<Hint>());
+    hint->set_size({400.0f, 64.0f});
+    hint->set_position(centre - Vec2{200.0f, 32.0f});
+    return hint;
+}
+
 }  // namespace qv

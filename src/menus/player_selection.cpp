@@ -11,6 +11,7 @@
 #include "entities/items/item_catalog.hpp"
 #include "menus/character_selection.hpp"
 #include "menus/back_button.hpp"
+#include "menus/base_button_hint.hpp"
 #include "menus/start_button.hpp"
 #include "menus/title_background.hpp"
 #include "services/game.hpp"
@@ -28,14 +29,6 @@ constexpr float WIDGET_GAP = 50.0f;
 
 const Color TEXT(0.92f, 0.93f, 1.0f);
 const Color OUTLINE(0.02f, 0.02f, 0.06f);
-
-template <typename Hint>
-Hint* place_hint(Node& parent, Vec2 centre) {
-    auto* hint = parent.add_child(make_node<Hint>());
-    hint->set_size({400.0f, 64.0f});
-    hint->set_position(centre - Vec2{200.0f, 32.0f});
-    return hint;
-}
 
 }  // namespace
 
@@ -64,9 +57,9 @@ PlayerSelection::PlayerSelection() {
         widget->on_color_changed.connect(this, [this] { recompute_colors(); });
         widgets_[static_cast<size_t>(i)] = add_child(std::move(widget));
     }
-    start_hint_ = place_hint<StartButton>(*this, {1280.0f, 930.0f});
+    start_hint_ = place_button_hint<StartButton>(*this, {1280.0f, 930.0f});
     start_hint_->on_start_pressed.connect(this, [this] { start(); });
-    back_hint_ = place_hint<BackButton>(*this, {640.0f, 930.0f});
+    back_hint_ = place_button_hint<BackButton>(*this, {640.0f, 930.0f});
     back_hint_->on_back_pressed.connect(this, [this] { back(); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/tween.hpp"
 #include "menus/arrow_selector.hpp"
 #include "menus/back_button.hpp"
+#include "menus/base_button_hint.hpp"
 #include "menus/menu_selector.hpp"
 #include "menus/run_params_frame.hpp"
 #include "menus/start_button.hpp"
@@ -70,14 +71,6 @@ T step_in(const T (&cycle)[N], T value, int step) {
 }
 
 float row_y(SelectedMenu row) { return FIRST_ROW_Y + static_cast<int>(row) * ROW_STEP; }
-
-template <typename Hint>
-Hint* place_hint(Node& parent, Vec2 centre) {
-    auto* hint = parent.add_child(make_node<Hint>());
-    hint->set_size({400.0f, 64.0f});
-    hint->set_position(centre - Vec2{200.0f, 32.0f});
-    return hint;
-}
 
 }  // namespace
 
@@ -188,9 +181,9 @@ void RunParams::build_layout() {
     padlock->set_visible(false);
     padlock_ = frame_->add_child(std::move(padlock));
 
-    start_hint_ = place_hint<StartButton>(*this, {1280.0f, 930.0f});
+    start_hint_ = place_button_hint<StartButton>(*this, {1280.0f, 930.0f});
     start_hint_->on_start_pressed.connect(this, [this] { start(); });
-    back_hint_ = place_hint<BackButton>(*this, {640.0f, 930.0f});
+    back_hint_ = place_button_hint<BackButton>(*this, {640.0f, 930.0f});
     back_hint_->on_back_pressed.connect(this, [this] { back(); });
 }
 
