@@ -33,7 +33,7 @@ SAVE_FILE = "/persistent/savegame_slot_1"
 FIRST_SCREEN = "MainMenu"
 EXPECTED_COLOURS = [
     ("the night sky behind the menu", (16, 10, 32), 16, 0.50),
-    ("the title's cream letters", (255, 240, 204), 24, 0.005),
+    ("the cream of the title", (255, 240, 204), 24, 0.005),
 ]
 # The first fought room, once a run has started: its stone floor, and the dark round the room.
 ROOM_COLOURS = [
@@ -52,6 +52,8 @@ MENU_WALK = [(DOWN_ARROW, "SECRETS"), (UP_ARROW, "NEW_GAME"), (UP_ARROW, "OPTION
 # Keys that start a run from the menu's first row, each with the screen it leads to (a run is
 # saved as it starts).
 START_RUN_KEYS = [(ENTER, "PlayerSelection"), (ENTER, "Battlefield")]
+# A new screen takes keys only once it has dissolved in (0.4 s): a start pressed earlier is lost.
+SCREEN_SETTLE_SECONDS = 1.5
 MOVE_KEY = "d"
 LEAST_MOVE = 8.0  # pixels
 
@@ -276,6 +278,7 @@ class BrowserTest:
         for key, screen in START_RUN_KEYS:
             self.driver.hold_key(key, 0.1)
             self.wait_for_screen(screen)
+            time.sleep(SCREEN_SETTLE_SECONDS)
         self.check("the keys lead to the first room", True, " > ".join(screen for _, screen in START_RUN_KEYS))
         # The run is saved as it starts, and that save carried to IndexedDB.
         saved = self.wait_for("a stored save of the run", lambda: (r := self.saved_record()) and
@@ -283,7 +286,6 @@ class BrowserTest:
                               and r, 30)
         self.check("the run is saved", True, f"seed {saved.get('run_seed')} level {saved.get('level')}")
         self.wait_for("the first player", lambda: self.state().get("player"), 15)
-        time.sleep(1.0)  # the screen dissolves in
         self.screenshot(ROOM_COLOURS, "browser-test-room.png")
         start = self.state()["player"]
         self.driver.hold_key(MOVE_KEY, 0.6)
