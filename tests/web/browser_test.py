@@ -44,6 +44,7 @@ ROOM_COLOURS = [
 LEAST_DISTINCT_COLOURS = 8
 LARGEST_SHARE_OF_ONE_COLOUR = 0.97
 DOWN_ARROW, UP_ARROW, ENTER = "\ue015", "\ue013", "\ue007"
+KEY_NAMES = {DOWN_ARROW: "the down arrow", UP_ARROW: "the up arrow", ENTER: "Enter"}
 # The menu's selected row with no run saved (Resume hidden), with one saved, and the rows the
 # arrows walk from the first: Quit is hidden in a browser, so up from New game wraps to Settings
 # and down from Settings to New game.
@@ -241,9 +242,6 @@ class BrowserTest:
         self.figures[where] = ((after["frame_ms_total"] - before["frame_ms_total"]) / max(frames, 1),
                                frames / 2.0, after["frame_ms_max"])
 
-    def wait_for_screen(self, screen):
-        return self.wait_for(f"the screen {screen}", lambda: (s := self.state()).get("screen") == screen and s, 15)
-
     def wait_for_row(self, row):
         # The marker glides to a row in a tenth of a second.
         return self.wait_for(f"the row {row}", lambda: (s := self.state()).get("selected") == row and s, 5)
@@ -263,28 +261,35 @@ class BrowserTest:
         for key, row in MENU_WALK:
             before = self.state()["selected"]
             self.driver.hold_key(key, 0.1)
-            try:
-                self.wait_for_row(row)
-                moved = True
-            except TimeoutError:
-                moved = False
-            arrow = "down" if key == DOWN_ARROW else "up"
-            self.check(f"the {arrow} arrow moves the selection from {before} to {row}", moved,
+            moved = self.reached(f"the row {row}", lambda: self.state().get("selected") == row, 5)
+            self.check(f"{KEY_NAMES[key]} moves the selection from {before} to {row}", bool(moved),
                        "" if moved else f"on {self.state()['selected']}")
             if not moved:
                 return
 
+    def reached(self, what, predicate, seconds):
+        # The value once there, or None: a check that fails tells where instead of stopping.
+        try:
+            return self.wait_for(what, predicate, seconds)
+        except TimeoutError:
+            return None
+
     def test_run_starts(self):
         for key, screen in START_RUN_KEYS:
+            before = self.state().get("screen")
             self.driver.hold_key(key, 0.1)
-            self.wait_for_screen(screen)
+            reached = self.reached(f"the screen {screen}", lambda: self.state().get("screen") == screen, 15)
+            if not self.check(f"{KEY_NAMES.get(key, key)} on {before} leads to {screen}", bool(reached),
+                              "" if reached else f"still on {self.state().get('screen')}"):
+                return
             time.sleep(SCREEN_SETTLE_SECONDS)
-        self.check("the keys lead to the first room", True, " > ".join(screen for _, screen in START_RUN_KEYS))
         # The run is saved as it starts, and that save carried to IndexedDB.
-        saved = self.wait_for("a stored save of the run", lambda: (r := self.saved_record()) and
-                              (r.get("level") or 0) >= 1 and self.driver.run("return Module.quelvarisPersistIdle;")
-                              and r, 30)
-        self.check("the run is saved", True, f"seed {saved.get('run_seed')} level {saved.get('level')}")
+        saved = self.reached("a stored save of the run", lambda: (r := self.saved_record()) and
+                             (r.get("level") or 0) >= 1 and self.driver.run("return Module.quelvarisPersistIdle;")
+                             and r, 30)
+        if not self.check("the run is saved and stored", bool(saved),
+                          f"seed {saved.get('run_seed')} level {saved.get('level')}" if saved else ""):
+            return
         self.wait_for("the first player", lambda: self.state().get("player"), 15)
         self.screenshot(ROOM_COLOURS, "browser-test-room.png")
         start = self.state()["player"]

@@ -1,7 +1,7 @@
 // What the browser test reads back of the running game, through Module.ccall: the platform
 // name, the frames drawn and their cost, the screen shown, the row under its selection marker
-// and which of its named controls show, the control that has the focus and where the first
-// player stands. Read only: the test must see the game as a player would leave it.
+// and which of its named parts show, and where the first player stands. Read only: the test
+// must see the game as a player would leave it.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -87,8 +87,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quelvaris_test_state() {
                   cost.frames, cost.total_ms, cost.max_ms);
     record = "{\"platform\":" + quoted(OS::get_name()) + "," + numbers;
     if (SceneTree* tree = SceneTree::current()) {
-        Control* focus = Control::get_focus_owner(*tree);
-        record += ",\"focus\":" + (focus ? quoted(focus->get_path()) : std::string("null"));
         if (const Node* screen = tree->current_scene()) {
             record += ",\"screen\":" + quoted(screen->get_name());
             const Node* row = row_under_marker(*screen);
