@@ -19,6 +19,7 @@
 #include "engine/scene/scene_tree.hpp"
 #include "main_menu.hpp"
 #include "menus/player_selection.hpp"
+#include "menus/run_params.hpp"
 #include "services/scene_transition.hpp"
 #include "services/services.hpp"
 
@@ -56,6 +57,7 @@ int run_game(int, char**) {
 
 void register_screens(SceneTransition& transition) {
     transition.set_screen_maker(SceneType::main_menu, [] { return make_node<MainMenu>(); });
+    transition.set_screen_maker(SceneType::run_params, [] { return make_node<RunParams>(); });
     transition.set_screen_maker(SceneType::player_selection, [] { return make_node<PlayerSelection>(); });
     transition.set_screen_maker(SceneType::battlefield, [] { return make_node<Battlefield>(); });
 }

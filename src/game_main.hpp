@@ -7,8 +7,7 @@ namespace qv {
 class SceneTree;
 
 // Screens whose makers are still to come: changing to one does nothing yet.
-inline constexpr SceneType SCREENS_STILL_TO_COME[] = {SceneType::run_params, SceneType::secrets, SceneType::settings,
-                                                      SceneType::credits};
+inline constexpr SceneType SCREENS_STILL_TO_COME[] = {SceneType::secrets, SceneType::settings, SceneType::credits};
 
 // Starts the game and runs it until the player quits; returns the exit code.
 int run_game(int argc, char** argv);

@@ -309,7 +309,7 @@ void MainMenu::activate(SelectedMenu entry) {
             return;
         case SelectedMenu::new_game:
             sounds().play_interaction();
-            scene_transition().change_scene(SceneType::player_selection);
+            scene_transition().change_scene(SceneType::run_params);
             return;
         case SelectedMenu::secrets:
             sounds().play_interaction();

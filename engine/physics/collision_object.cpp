@@ -13,7 +13,7 @@ CollisionObject::CollisionObject(Kind kind, std::string name) : Node2D(std::move
 
 CollisionObject::~CollisionObject() {
     // Only reached while registered when a subclass skipped our exit_tree: leave quietly.
-    if (PhysicsWorld* physics = world_.get()) physics->remove_object(*this, false);
+    if (PhysicsWorld* physics = world_) physics->remove_object(*this, false);
 }
 
 void CollisionObject::enter_tree() {
@@ -22,12 +22,12 @@ void CollisionObject::enter_tree() {
 }
 
 void CollisionObject::exit_tree() {
-    if (PhysicsWorld* physics = world_.get()) physics->remove_object(*this, true);
+    if (PhysicsWorld* physics = world_) physics->remove_object(*this, true);
     Node2D::exit_tree();
 }
 
 void CollisionObject::on_transform_changed() {
-    if (PhysicsWorld* physics = world_.get()) physics->mark_dirty(handle_);
+    if (PhysicsWorld* physics = world_) physics->mark_dirty(handle_);
 }
 
 void CollisionObject::defer(std::function<void()> change) {
@@ -39,11 +39,11 @@ void CollisionObject::defer(std::function<void()> change) {
 }
 
 void CollisionObject::filter_changed() {
-    if (PhysicsWorld* physics = world_.get()) physics->refresh_filter(handle_);
+    if (PhysicsWorld* physics = world_) physics->refresh_filter(handle_);
 }
 
 void CollisionObject::shapes_changed() {
-    if (PhysicsWorld* physics = world_.get()) physics->refresh_shapes(handle_);
+    if (PhysicsWorld* physics = world_) physics->refresh_shapes(handle_);
 }
 
 void CollisionObject::set_collision_layer(uint32_t layer) {

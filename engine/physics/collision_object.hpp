@@ -60,7 +60,7 @@ public:
 
     bool is_area() const { return kind_ == Kind::area; }
     // Placed in a tree and known to its world.
-    bool is_in_world() const { return world_.is_valid(); }
+    bool is_in_world() const { return world_ != nullptr; }
 
 protected:
     enum class Kind { body, area };
@@ -73,7 +73,7 @@ protected:
     // Final: a move by the body's own sweep sends no notice (the world places it right away).
     void on_transform_changed() final;
 
-    PhysicsWorld* world() const { return world_.get(); }
+    PhysicsWorld* world() const { return world_; }
     uint32_t world_handle() const { return handle_; }
     // Runs `change` with the frame's deferred calls (at once when no tree exists to defer to).
     void defer(std::function<void()> change);
@@ -92,13 +92,14 @@ private:
     bool has_shape(int index) const { return index >= 0 && index < get_shape_count(); }
     void shapes_changed();
 
-    // Read by every move, so next to Node2D's position.
-    WeakRef<PhysicsWorld> world_;
-    uint32_t handle_ = 0;
+    std::vector<ShapeSlot> shapes_;
     uint32_t layer_ = 1;
     uint32_t mask_ = 1;
     Kind kind_;
-    std::vector<ShapeSlot> shapes_;
+    // Read by every move, so last, next to what a subclass reads as it moves (a shot's velocity).
+    uint32_t handle_ = 0;
+    // Plain: the world clears it when the object leaves and when the world itself goes.
+    PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace qv

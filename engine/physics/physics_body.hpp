@@ -25,7 +25,7 @@ public:
         if (!physics) return move_outside_world(motion);
         PhysicsWorld::Sweep hit;
         Vec2 travel;
-        if (!physics->move(world_handle(), motion, hit, travel)) return std::nullopt;
+        if (!physics->move(*this, world_handle(), motion, hit, travel)) return std::nullopt;
         return collision_of(*physics, hit, motion, travel);
     }
 

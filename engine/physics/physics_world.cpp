@@ -36,7 +36,7 @@ PhysicsWorld::~PhysicsWorld() {
     // their link so they never call back into freed memory.
     for (Record& record : records_) {
         if (record.node) {
-            record.node->world_.reset();
+            record.node->world_ = nullptr;
             record.node = nullptr;
         }
     }
@@ -62,7 +62,7 @@ void PhysicsWorld::add_object(CollisionObject& node) {
     record.placed = false;
     record.overlaps.clear();
     record.seen_by.clear();
-    node.world_ = WeakRef<PhysicsWorld>(this);
+    node.world_ = this;
     node.handle_ = index;
     ++live_count_;
     if (record.is_area) areas_.push_back(index);
@@ -96,7 +96,7 @@ void PhysicsWorld::remove_object(CollisionObject& node, bool report) {
     ++record.generation;
     free_slots_.push_back(index);
     --live_count_;
-    node.world_.reset();
+    node.world_ = nullptr;
 
     // Reported once the world no longer holds the object, while both sides still exist.
     std::sort(exits.begin(), exits.end(), [](const OverlapEvent& a, const OverlapEvent& b) {
@@ -140,13 +140,13 @@ void PhysicsWorld::sync() {
     dirty_.clear();
 }
 
-void PhysicsWorld::refresh(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::refresh(uint32_t index) {
     records_[index].dirty = false;
     place_shapes(index);
     regrid(index);
 }
 
-void PhysicsWorld::place_shapes(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::place_shapes(uint32_t index) {
     Record& record = records_[index];
     // Reading the global transform also clears the node's own mark, so the next change
     // notifies again.
@@ -191,20 +191,20 @@ void PhysicsWorld::place_shapes(uint32_t index) {
                             is_round_or_box(record.shapes[0]);
 }
 
-void PhysicsWorld::regrid(uint32_t index) {
+[[gnu::noinline]] void PhysicsWorld::regrid(uint32_t index) {
     const Record& record = records_[index];
     SpatialGrid& grid = record.is_area ? area_grid_ : body_grid_;
     uint32_t active = record.is_area ? active_area_layers_ : active_body_layers_;
     bool detectable = !record.is_area || record.monitorable;
     // In no grid anyone reads (a shot on a layer nobody watches): nothing to keep.
     if (record.has_bounds && detectable && (record.layer & active) != 0) {
-        grid.place(index, record.bounds, record.layer);
+        grid.place(index, record.box(), record.layer);
     } else {
         grid.remove(index);
     }
 }
 
-void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
+[[gnu::noinline]] void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     uint32_t& active = areas ? active_area_layers_ : active_body_layers_;
     uint32_t missing = layers & ~active;
     active |= missing;
@@ -214,21 +214,18 @@ void PhysicsWorld::activate_more(bool areas, uint32_t layers) {
     }
 }
 
-inline void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
+inline void PhysicsWorld::move_by(CollisionObject& node, uint32_t index, Vec2 travel) {
     Record& record = records_[index];
-    CollisionObject& node = *record.node;
     // Placed right here, not through a change notice and the next sync. The record holds the
-    // node's global transform as of its last placing, so reading it back is not needed.
-    const Transform2D& transform = node.place_globally(record.transform.origin + travel);
+    // node's global origin as of its last placing, so reading it back is not needed.
     if (record.follows_origin) {
         // Only the origin moved (a move never turns): the lone shape goes with it, its size kept.
-        Vec2 origin = transform.origin;
-        WorldShape& shape = record.shapes[0];
-        record.transform.origin = origin;
+        WorldShape& shape = record.shapes.lone();
+        Vec2 origin = node.place_globally(shape.center + travel).origin;
         shape.center = origin;
         shape.bounds.position = origin - extent_of(shape);
-        record.bounds = shape.bounds;
     } else {
+        node.place_globally(record.transform.origin + travel);
         place_shapes(index);
     }
     // A shot on a layer nobody watches has no grid entry to move.
@@ -237,10 +234,10 @@ inline void PhysicsWorld::move_by(uint32_t index, Vec2 travel) {
 
 // --- Sweeps ---
 
-void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const {
+void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, const WorldShape& theirs, int j,
+                               Vec2 motion, Sweep& best) const {
     const Record& other = records_[id];
     SweepContact contact;
-    const WorldShape& theirs = other.shapes[static_cast<size_t>(j)];
     SweepOutcome outcome = narrow_phase::sweep(mine, motion, theirs, CONTACT_MARGIN, contact);
     if (outcome == SweepOutcome::miss) return;
     // At the same instant the nearer surface wins, so a tile's face beats the corner of the next
@@ -257,7 +254,7 @@ void PhysicsWorld::sweep_shape(const WorldShape& mine, int local, uint32_t id, i
     best.contact = contact;
 }
 
-void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
+[[gnu::noinline]] void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const {
     const Record& self = records_[index];
     const Record& other = records_[id];
     for (size_t i = 0; i < self.shapes.size(); ++i) {
@@ -269,7 +266,7 @@ void PhysicsWorld::sweep_against(uint32_t index, uint32_t id, Vec2 motion, const
         for (size_t j = 0; j < other.shapes.size(); ++j) {
             const WorldShape& theirs = other.shapes[j];
             if (theirs.is_none() || !mine_swept.intersects(theirs.bounds)) continue;
-            sweep_shape(mine, static_cast<int>(i), id, static_cast<int>(j), motion, best);
+            sweep_shape(mine, static_cast<int>(i), id, theirs, static_cast<int>(j), motion, best);
         }
     }
 }
@@ -280,17 +277,19 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
     if (!self.has_bounds || self.mask == 0) return false;
     activate_bodies(self.mask);
     // The bounds over the whole move.
-    Rect2 swept = Rect2{self.bounds.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
-                        self.bounds.size + motion.abs()}
+    const Rect2& own = self.box();
+    Rect2 swept = Rect2{own.position + Vec2{std::min(motion.x, 0.0f), std::min(motion.y, 0.0f)},
+                        own.size + motion.abs()}
                       .grow(SWEEP_REACH);
     bool single = self.shapes.size() == 1;
     best.collider = NO_INDEX;
     // Kept small so it inlines into the cell walk; only real candidates pay for a call.
     body_grid_.visit(swept, self.mask, [&](uint32_t id, const Rect2& bounds) {
         if (id == index || !bounds.intersects(swept)) return;
-        if (single && records_[id].shapes.size() == 1) {
+        const Record& other = records_[id];
+        if (single && other.shapes.size() == 1) {
             // One shape on each side (shots against bodies): the bounds just tested are theirs.
-            sweep_shape(self.shapes[0], 0, id, 0, motion, best);
+            sweep_shape(self.shapes.lone(), 0, id, other.shapes.lone(), 0, motion, best);
         } else {
             sweep_against(index, id, motion, swept, best);
         }
@@ -299,10 +298,11 @@ inline bool PhysicsWorld::sweep(uint32_t index, Vec2 motion, Sweep& best) {
 }
 
 // Flattened: every shot moves once a tick, and each call in here costs it a prologue.
-[[gnu::flatten]] bool PhysicsWorld::move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel) {
+[[gnu::flatten]] bool PhysicsWorld::move(CollisionObject& node, uint32_t index, Vec2 motion, Sweep& hit,
+                                          Vec2& travel) {
     bool collided = sweep(index, motion, hit);
     travel = collided ? motion * hit.contact.t : motion;
-    if (!travel.is_zero()) move_by(index, travel);
+    if (!travel.is_zero()) move_by(node, index, travel);
     return collided;
 }
 
@@ -416,7 +416,7 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
         activate_bodies(area.mask);
         activate_areas(area.mask);
         auto visitor = [&](uint32_t id, const Rect2& bounds) {
-            if (id == index || !bounds.grow(0.001f).intersects(area.bounds)) return;
+            if (id == index || !bounds.grow(0.001f).intersects(area.box())) return;
             const Record& other = records_[id];
             for (const WorldShape& mine : area.shapes) {
                 if (mine.is_none()) continue;
@@ -428,8 +428,8 @@ void PhysicsWorld::update_area(uint32_t index, std::vector<OverlapEvent>& exits,
                 }
             }
         };
-        body_grid_.visit(area.bounds, area.mask, visitor);
-        area_grid_.visit(area.bounds, area.mask, visitor);
+        body_grid_.visit(area.box(), area.mask, visitor);
+        area_grid_.visit(area.box(), area.mask, visitor);
         std::sort(scratch_.begin(), scratch_.end(),
                   [this](uint32_t a, uint32_t b) { return records_[a].serial < records_[b].serial; });
     }

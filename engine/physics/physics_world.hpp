@@ -66,29 +66,67 @@ private:
     // How far past its swept box a sweep looks (the margin and a little more).
     static constexpr float SWEEP_REACH = CONTACT_MARGIN + 0.05f;
 
-    // What every sweep and move reads comes first, close together.
-    struct Record {
-        CollisionObject* node = nullptr;  // nullptr: a free slot
-        Transform2D transform;
-        Rect2 bounds;
+    // A record's placed shapes. A lone one (most objects) sits in the record itself, so a move
+    // finds it with the record; more live in a list of their own.
+    class PlacedShapes {
+    public:
+        size_t size() const { return count_; }
+        WorldShape* begin() { return count_ > 1 ? many_.data() : &one_; }
+        WorldShape* end() { return begin() + count_; }
+        const WorldShape* begin() const { return count_ > 1 ? many_.data() : &one_; }
+        const WorldShape* end() const { return begin() + count_; }
+        WorldShape& operator[](size_t i) { return begin()[i]; }
+        const WorldShape& operator[](size_t i) const { return begin()[i]; }
+        // The shape of a record with just one, read without asking how many.
+        WorldShape& lone() { return one_; }
+        const WorldShape& lone() const { return one_; }
+        // What the shapes held before is to be placed afresh.
+        void resize(size_t count) {
+            if (count > 1) {
+                many_.resize(count);
+            } else {
+                many_.clear();
+            }
+            count_ = static_cast<uint32_t>(count);
+        }
+        void clear() { resize(0); }
+
+    private:
+        uint32_t count_ = 0;
+        WorldShape one_;
+        std::vector<WorldShape> many_;
+    };
+
+    // What a move of a lone circle or box reads (a shot's, every tick) sits in the first cache
+    // line; the node comes from the mover.
+    struct alignas(64) Record {
         uint32_t layer = 0;
         uint32_t mask = 0;
         bool is_area = false;
-        bool monitoring = false;
-        bool monitorable = false;
         bool dirty = false;
         bool has_bounds = false;
+        // One circle or box, centred on the origin: a move just carries it along, and its centre
+        // and bounds stand for the record's origin and bounds (see box()).
+        bool follows_origin = false;
+        PlacedShapes shapes;
+        CollisionObject* node = nullptr;  // nullptr: a free slot
+        // The global transform as of the last placing; its origin is left behind by moves of a
+        // record that follows its origin.
+        Transform2D transform;
+        Rect2 bounds;
+        bool monitoring = false;
+        bool monitorable = false;
         // False when the shapes must be placed afresh (not just moved along).
         bool placed = false;
-        // One circle or box, centred on the origin: a move just carries it along.
-        bool follows_origin = false;
-        std::vector<WorldShape> shapes;
         uint64_t serial = 0;
         uint32_t generation = 0;
         // For an area: what it overlaps, in joining order.
         std::vector<uint32_t> overlaps;
         // The areas whose overlaps list this object.
         std::vector<uint32_t> seen_by;
+
+        // The bounds of all the shapes.
+        const Rect2& box() const { return follows_origin ? shapes.lone().bounds : bounds; }
     };
 
     struct Sweep {
@@ -119,15 +157,16 @@ private:
     void refresh_filter(uint32_t index);
     void refresh_shapes(uint32_t index);
 
-    // From PhysicsBody: sweeps, then moves the body by `travel`, up to the contact if any.
-    bool move(uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel);
+    // From PhysicsBody: sweeps, then moves the body (`node`) by `travel`, up to the contact if any.
+    bool move(CollisionObject& node, uint32_t index, Vec2 motion, Sweep& hit, Vec2& travel);
     // The two halves of a move, inline in it (physics_world.cpp): a call each costs per shot.
     inline bool sweep(uint32_t index, Vec2 motion, Sweep& best);
     // Moves a body by `travel` after its sweep, and its shapes with it.
-    inline void move_by(uint32_t index, Vec2 travel);
+    inline void move_by(CollisionObject& node, uint32_t index, Vec2 travel);
     void sweep_against(uint32_t index, uint32_t id, Vec2 motion, const Rect2& swept, Sweep& best) const;
-    // Keeps the contact with shape `j` of `id` when it comes before the best so far.
-    void sweep_shape(const WorldShape& mine, int local, uint32_t id, int j, Vec2 motion, Sweep& best) const;
+    // Keeps the contact with `theirs`, shape `j` of `id`, when it comes before the best so far.
+    void sweep_shape(const WorldShape& mine, int local, uint32_t id, const WorldShape& theirs, int j, Vec2 motion,
+                     Sweep& best) const;
     // From Area.
     const std::vector<uint32_t>* overlaps_of(const CollisionObject& area) const;
     CollisionObject* node_at(uint32_t index) const { return records_[index].node; }

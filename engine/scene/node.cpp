@@ -21,8 +21,34 @@ inline bool Node::runs_now() const {
 }
 
 Node::Node() = default;
-Node::Node(std::string name) : name_(std::move(name)) {}
+Node::Node(std::string name) { set_name(std::move(name)); }
 Node::~Node() = default;
+
+Node::Extras& Node::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const std::string& Node::get_name() const {
+    static const std::string NO_NAME;
+    return extras_ ? extras_->name : NO_NAME;
+}
+
+void Node::set_name(std::string name) {
+    if (name.empty() && !extras_) return;
+    extras().name = std::move(name);
+}
+
+const std::vector<std::string>& Node::get_groups() const {
+    static const std::vector<std::string> NO_GROUPS;
+    return extras_ ? extras_->groups : NO_GROUPS;
+}
+
+TaskScope& Node::tasks() {
+    Extras& more = extras();
+    if (!more.tasks) more.tasks.emplace();
+    return *more.tasks;
+}
 
 Node* Node::add_child(std::unique_ptr<Node> child) {
     if (!child || child->parent_ || child.get() == this) return nullptr;
@@ -100,7 +126,7 @@ Node* Node::get_node(std::string_view path) const {
         // "/root/..." names the root itself first.
         size_t slash = path.find('/');
         std::string_view first = path.substr(0, slash);
-        if (first != node->name_) return nullptr;
+        if (first != node->get_name()) return nullptr;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
     while (!path.empty() && node) {
@@ -114,7 +140,7 @@ Node* Node::get_node(std::string_view path) const {
         }
         const Node* next = nullptr;
         for (const auto& child : node->children_) {
-            if (child->name_ == part) {
+            if (child->get_name() == part) {
                 next = child.get();
                 break;
             }
@@ -126,7 +152,7 @@ Node* Node::get_node(std::string_view path) const {
 
 Node* Node::find_child(std::string_view name, bool recursive) const {
     for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
+        if (child->get_name() == name) return child.get();
     }
     if (recursive) {
         for (const auto& child : children_) {
@@ -138,31 +164,34 @@ Node* Node::find_child(std::string_view name, bool recursive) const {
 
 Node* Node::find_ancestor(std::string_view name) const {
     for (Node* node = parent_; node; node = node->parent_) {
-        if (node->name_ == name) return node;
+        if (node->get_name() == name) return node;
     }
     return nullptr;
 }
 
 std::string Node::get_path() const {
-    if (!parent_) return "/" + name_;
-    return parent_->get_path() + "/" + name_;
+    if (!parent_) return "/" + get_name();
+    return parent_->get_path() + "/" + get_name();
 }
 
 void Node::add_to_group(const std::string& group) {
     if (is_in_group(group)) return;
-    groups_.push_back(group);
+    extras().groups.push_back(group);
     if (tree_) tree_->register_group(group, this);
 }
 
 void Node::remove_from_group(const std::string& group) {
-    auto it = std::find(groups_.begin(), groups_.end(), group);
-    if (it == groups_.end()) return;
+    if (!extras_) return;
+    std::vector<std::string>& groups = extras_->groups;
+    auto it = std::find(groups.begin(), groups.end(), group);
+    if (it == groups.end()) return;
     if (tree_) tree_->unregister_group(group, this);
-    groups_.erase(it);
+    groups.erase(it);
 }
 
 bool Node::is_in_group(std::string_view group) const {
-    return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
+    const std::vector<std::string>& groups = get_groups();
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 void Node::set_process_mode(ProcessMode mode) {
@@ -201,8 +230,8 @@ void Node::set_physics_process(bool enabled) {
 void Node::add_process_counts(int64_t process, int64_t physics) {
     if (process == 0 && physics == 0) return;
     for (Node* node = this; node; node = node->parent_) {
-        node->process_count_ += process;
-        node->physics_count_ += physics;
+        node->process_count_ += static_cast<int32_t>(process);
+        node->physics_count_ += static_cast<int32_t>(physics);
     }
 }
 
@@ -252,7 +281,7 @@ std::shared_ptr<Tween> Node::create_tween() {
 void Node::propagate_enter(SceneTree* tree) {
     tree_ = tree;
     update_effective_mode();
-    for (const auto& group : groups_) tree_->register_group(group, this);
+    for (const auto& group : get_groups()) tree_->register_group(group, this);
     if (queued_for_deletion_) tree_->queue_free(this);
     enter_tree();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(tree);
@@ -272,7 +301,7 @@ void Node::propagate_exit() {
     for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
     exit_tree();
     if (tree_) {
-        for (const auto& group : groups_) tree_->unregister_group(group, this);
+        for (const auto& group : get_groups()) tree_->unregister_group(group, this);
     }
     tree_ = nullptr;
 }
@@ -328,7 +357,7 @@ void Node::begin_free() {
     }
     for (Node* node : subtree) {
         node->dying_ = true;
-        node->tasks_.cancel_all();
+        if (node->extras_ && node->extras_->tasks) node->extras_->tasks->cancel_all();
     }
     // Phase 2: tell the parent, leave the tree (children first), then last words, then weak
     // references end.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,13 +34,8 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
-    // Sent to a parent when a child leaves it for whatever reason (removed, moved away, freed),
-    // while the child is still its child. Lazy: few nodes have a listener, and every node pays
-    // for its size in the walks.
-    LazySignal<Node&> child_leaving;
-
-    const std::string& get_name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    const std::string& get_name() const;
+    void set_name(std::string name);
 
     // Children, in order. Adding to a placed node places the child at once.
     Node* add_child(std::unique_ptr<Node> child);
@@ -91,7 +87,7 @@ public:
     void add_to_group(const std::string& group);
     void remove_from_group(const std::string& group);
     bool is_in_group(std::string_view group) const;
-    const std::vector<std::string>& get_groups() const { return groups_; }
+    const std::vector<std::string>& get_groups() const;
 
     bool is_inside_tree() const { return tree_ != nullptr; }
     SceneTree* get_tree() const { return tree_; }
@@ -117,8 +113,8 @@ public:
     void call_deferred(std::function<void()> call);
 
     // Tasks live and die with the node and pause with it.
-    void start(Task task) { tasks_.start(std::move(task)); }
-    TaskScope& tasks() { return tasks_; }
+    void start(Task task) { tasks().start(std::move(task)); }
+    TaskScope& tasks();
     // Waits on this node's clock: they stop while it cannot process, and a task waiting on a
     // node that is freed is dropped. Asked outside a tree, a wait is an error that never ends.
     WaitAwaiter wait(double seconds, bool ignore_pause = false);
@@ -161,26 +157,41 @@ private:
     void child_leaving_now(Node* child);
     void add_process_counts(int64_t process, int64_t physics);
 
+    // What few nodes have (a name, groups, tasks), apart from the node: every node pays for its
+    // size in the walks.
+    struct Extras {
+        std::string name;
+        std::vector<std::string> groups;
+        // Made when the first task starts or is asked for.
+        std::optional<TaskScope> tasks;
+    };
+    Extras& extras();
+
     // What the frame's walks read of every node comes first, close together.
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
-    Node* parent_ = nullptr;
-    ProcessMode process_mode_ = ProcessMode::inherit;
     ProcessMode effective_mode_ = ProcessMode::pausable;
-    bool ready_done_ = false;
-    bool queued_for_deletion_ = false;
     bool dying_ = false;
     bool processing_ = true;
     bool physics_processing_ = true;
+    bool ready_done_ = false;
+    bool queued_for_deletion_ = false;
     // Set by set_process and set_physics_process: the base hooks then leave the choice alone.
     bool process_asked_ = false;
     bool physics_process_asked_ = false;
+    Node* parent_ = nullptr;
+    ProcessMode process_mode_ = ProcessMode::inherit;
     // Nodes of this subtree, itself included, that process.
-    int64_t process_count_ = 1;
-    int64_t physics_count_ = 1;
-    std::string name_;
-    std::vector<std::string> groups_;
-    TaskScope tasks_;
+    int32_t process_count_ = 1;
+    int32_t physics_count_ = 1;
+    // Made when first needed; last, so that tasks still end before the children go.
+    std::unique_ptr<Extras> extras_;
+
+public:
+    // Sent to a parent when a child leaves it for whatever reason (removed, moved away, freed),
+    // while the child is still its child. Lazy: few nodes have a listener. After what the walks
+    // read.
+    LazySignal<Node&> child_leaving;
 };
 
 template <typename T, typename... Args>

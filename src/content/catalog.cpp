@@ -23,6 +23,7 @@ void register_catalog(AssetRegistry& assets) {
     register_enemies(assets);
     assets.add_scene("battlefield/RoomPreview", [] { return make_node<RoomPreview>(); });
     assets.add_scene("menus/MainMenuPreview", [] { return make_node<MenuPreview>(SceneType::main_menu); });
+    assets.add_scene("menus/RunParamsPreview", [] { return make_node<MenuPreview>(SceneType::run_params); });
     assets.add_scene("menus/PlayerSelectionPreview", [] { return make_node<MenuPreview>(SceneType::player_selection); });
     assets.add_scene("battlefield/GameOverPreview", [] { return make_node<GameOverPreview>(); });
 }

@@ -7,6 +7,7 @@
 #include "entities/items/item_ids.hpp"
 #include "main_menu.hpp"
 #include "menus/player_selection.hpp"
+#include "menus/run_params.hpp"
 #include "services/challenges.hpp"
 #include "services/game.hpp"
 #include "services/player_state.hpp"
@@ -44,6 +45,13 @@ void MenuPreview::enter_tree() {
             input.handle_pad_button(pad, JoyButton::x, false);
         }
         add_child_deferred(make_node<PlayerSelection>());
+        return;
+    }
+    if (screen_ == SceneType::run_params) {
+        // A locked mode on show, with its padlock.
+        run.state.default_game_mode = GameMode::boss_rush;
+        run.state.default_difficulty_level = DifficultyLevel::hard;
+        add_child_deferred(make_node<RunParams>());
         return;
     }
     PlayerState hero;

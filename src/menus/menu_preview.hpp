@@ -9,8 +9,8 @@ namespace qv {
 
 class Services;
 
-// The main menu or the player selection with services of their own on a throwaway data folder
-// and a save with some progress: what the developer tools show of the menus.
+// The main menu, the run parameters or the player selection with services of their own on a
+// throwaway data folder and a save with some progress: what the developer tools show of the menus.
 class MenuPreview : public Node {
 public:
     explicit MenuPreview(SceneType screen);

@@ -133,8 +133,7 @@ void PlayerSelection::input(const InputEvent& event) {
 
 void PlayerSelection::back() {
     sounds().play_interaction();
-    // The run parameters are not built yet: back to the main menu.
-    scene_transition().change_scene(SceneType::main_menu);
+    scene_transition().change_scene(SceneType::run_params);
 }
 
 void PlayerSelection::start() {

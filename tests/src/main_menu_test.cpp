@@ -218,7 +218,7 @@ TEST_F(MainMenuTest, ResumeClosesJoiningForgetsTheTimeAwayAndGoesBackToTheRun) {
     EXPECT_NE(room.tree().root().find_child("Battlefield", false), nullptr);
 }
 
-TEST_F(MainMenuTest, LinksOpenTheirPagesNewGameLeadsToTheSelectionAndQuitEndsTheProgram) {
+TEST_F(MainMenuTest, LinksOpenTheirPagesNewGameLeadsToTheRunParametersAndQuitEndsTheProgram) {
     MainMenu& menu = open();
     const size_t before = OS::opened_urls().size();
     menu.activate(Menu::twitter);
@@ -240,7 +240,7 @@ TEST_F(MainMenuTest, LinksOpenTheirPagesNewGameLeadsToTheSelectionAndQuitEndsThe
     const Vec2 at = menu.entry_label(Menu::new_game).get_global_rect().get_center();
     room.tree().system<Input>().handle_mouse_button(MouseButton::left, true, at);
     room.tree().system<Input>().handle_mouse_button(MouseButton::left, false, at);
-    EXPECT_EQ(room.services().scene_transition().target_scene_type(), SceneType::player_selection);
+    EXPECT_EQ(room.services().scene_transition().target_scene_type(), SceneType::run_params);
 }
 
 TEST(Screens, EveryScreenHasItsMakerOrIsListedAsStillToCome) {

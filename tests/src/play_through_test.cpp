@@ -19,6 +19,7 @@
 #include "game_main.hpp"
 #include "main_menu.hpp"
 #include "menus/player_selection.hpp"
+#include "menus/run_params.hpp"
 #include "services/game.hpp"
 #include "support/room_harness.hpp"
 
@@ -158,6 +159,10 @@ TEST(PlayThrough, FromTheMainMenuANewPlayerFightsTakesTheRewardAndGoesOn) {
     ASSERT_EQ(menu->get_selected(), MainMenu::SelectedMenu::new_game);
     ASSERT_EQ(room.saves.size(), 1u) << "the language chosen at first start";
 
+    room.press_key(Key::enter);
+    room.release_key(Key::enter);
+    room.step(1.0);
+    ASSERT_NE(dynamic_cast<RunParams*>(room.tree().current_scene()), nullptr) << "the run's parameters first";
     room.press_key(Key::enter);
     room.release_key(Key::enter);
     room.step(1.0);

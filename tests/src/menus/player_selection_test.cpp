@@ -86,7 +86,7 @@ TEST_F(PlayerSelectionTest, EachPadThatJoinsBringsTheNextPlayerAndCancelTakesItO
     EXPECT_EQ(screen.widget(3).get_join_text(), "Press A to join") << "a used pad is there to join";
     EXPECT_FALSE(transition().is_busy());
     pad_tap(PAD_B, JoyButton::b);
-    EXPECT_EQ(transition().target_scene_type(), SceneType::main_menu) << "a pad of no player goes back";
+    EXPECT_EQ(transition().target_scene_type(), SceneType::run_params) << "a pad of no player goes back";
 }
 
 TEST_F(PlayerSelectionTest, ThePlayerWhoJoinsKeepsItsColourAndTheEarlierColumnYields) {
