@@ -52,7 +52,7 @@ FIRST_ROW, RESUME_ROW, QUIT_ROW = "NEW_GAME", "RESUME", "QUIT"
 MENU_WALK = [(DOWN_ARROW, "SECRETS"), (UP_ARROW, "NEW_GAME"), (UP_ARROW, "OPTIONS"), (DOWN_ARROW, "NEW_GAME")]
 # Keys that start a run from the menu's first row, each with the screen it leads to (a run is
 # saved as it starts).
-START_RUN_KEYS = [(ENTER, "PlayerSelection"), (ENTER, "Battlefield")]
+START_RUN_KEYS = [(ENTER, "RunParams"), (ENTER, "PlayerSelection"), (ENTER, "Battlefield")]
 # A new screen takes keys only once it has dissolved in (0.4 s): a start pressed earlier is lost.
 SCREEN_SETTLE_SECONDS = 1.5
 MOVE_KEY = "d"
