@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Plays the browser build in headless Chromium: serves build/web on 127.0.0.1, drives Debian's
-chromium through chromedriver (WebDriver over plain HTTP), and checks that the game draws, that
-a key press reaches it, and that a save survives a reload. Prints the frame cost it measured.
+chromium through chromedriver (WebDriver over plain HTTP), and checks that the main menu draws,
+that the arrows move its selection and Quit is hidden, that keys start a run into the first room,
+and that the run's save survives a reload with the menu then offering Resume. Prints the frame
+cost it measured on the menu and in the room.
 
 Usage: browser_test.py [BUILD_DIR]   (default build/web; QUELVARIS_CHROMIUM and
 QUELVARIS_CHROMEDRIVER name other programs than the chromium and chromedriver on PATH)."""
@@ -25,23 +27,36 @@ import zlib
 PAGE = "quelvaris.html"
 SAVE_FILE = "/persistent/savegame_slot_1"
 
-# What the first screen must show, as (what, colour, largest distance per channel, least share of
-# the canvas): the first fought room's stone floor, and the dark round the room.
+# What the game opens on (the screen's name as the test hook reports it) and what that screen must
+# show, as (what, colour, largest distance per channel, least share of the canvas): the main menu's
+# night sky and the cream letters of its title.
+FIRST_SCREEN = "MainMenu"
 EXPECTED_COLOURS = [
+    ("the night sky behind the menu", (16, 10, 32), 16, 0.50),
+    ("the cream of the title", (255, 240, 204), 24, 0.005),
+]
+# The first fought room, once a run has started: its stone floor, and the dark round the room.
+ROOM_COLOURS = [
     ("the stone floor", (56, 72, 64), 16, 0.20),
     ("the dark round the room", (8, 8, 8), 8, 0.02),
 ]
 # A drawn screen has more than a couple of colours, and no one colour fills it.
 LEAST_DISTINCT_COLOURS = 8
 LARGEST_SHARE_OF_ONE_COLOUR = 0.97
-# What the game opens on: "room" (the first fought room: a held key moves the first player) or
-# "menu" (a menu: the down arrow moves the focus to another control).
-FIRST_SCREEN = "room"
+DOWN_ARROW, UP_ARROW, ENTER = "\ue015", "\ue013", "\ue007"
+KEY_NAMES = {DOWN_ARROW: "the down arrow", UP_ARROW: "the up arrow", ENTER: "Enter"}
+# The menu's selected row with no run saved (Resume hidden), with one saved, and the rows the
+# arrows walk from the first: Quit is hidden in a browser, so up from New game wraps to Settings
+# and down from Settings to New game.
+FIRST_ROW, RESUME_ROW, QUIT_ROW = "NEW_GAME", "RESUME", "QUIT"
+MENU_WALK = [(DOWN_ARROW, "SECRETS"), (UP_ARROW, "NEW_GAME"), (UP_ARROW, "OPTIONS"), (DOWN_ARROW, "NEW_GAME")]
+# Keys that start a run from the menu's first row, each with the screen it leads to (a run is
+# saved as it starts).
+START_RUN_KEYS = [(ENTER, "RunParams"), (ENTER, "PlayerSelection"), (ENTER, "Battlefield")]
+# A new screen takes keys only once it has dissolved in (0.4 s): a start pressed earlier is lost.
+SCREEN_SETTLE_SECONDS = 1.5
 MOVE_KEY = "d"
 LEAST_MOVE = 8.0  # pixels
-DOWN_ARROW, UP_ARROW, ENTER = "\ue015", "\ue013", "\ue007"
-# Keys that start a run from what the key check left on screen (a run is saved as it starts).
-START_RUN_KEYS = []
 
 
 def free_port():
@@ -203,12 +218,10 @@ class BrowserTest:
         return self.wait_for(f"{least_frames} frames", lambda: (s := self.state()) and s["frames"] >= least_frames
                              and s, 120)
 
-    def test_renders(self):
-        state = self.open_page(60)
-        self.check("the platform is named Web", state["platform"] == "Web", state["platform"])
+    def screenshot(self, colours, name):
         png = self.driver.element_png("#canvas")
         # Kept beside the build, to look at when a check fails.
-        with open(os.path.join(self.build_dir, "browser-test-screen.png"), "wb") as file:
+        with open(os.path.join(self.build_dir, name), "wb") as file:
             file.write(png)
         shares = colour_shares(png)
         distinct = sum(1 for share in shares.values() if share >= 0.0005)
@@ -216,34 +229,75 @@ class BrowserTest:
         self.check("the canvas shows a drawn screen",
                    distinct >= LEAST_DISTINCT_COLOURS and largest <= LARGEST_SHARE_OF_ONE_COLOUR,
                    f"{distinct} colours, the commonest on {largest:.1%}")
-        for what, colour, distance, least in EXPECTED_COLOURS:
+        for what, colour, distance, least in colours:
             share = sum(s for c, s in shares.items() if all(abs(a - b) <= distance for a, b in zip(c, colour)))
             self.check(f"{what} is drawn", share >= least, f"{share:.1%} of the canvas")
-        # Frame cost: real time spent in one frame of the game, averaged over two seconds.
+
+    def frame_cost(self, where):
+        # Real time spent in one frame of the game, averaged over two seconds.
         before = self.state()
         time.sleep(2.0)
         after = self.state()
         frames = after["frames"] - before["frames"]
-        self.figures["frame_ms"] = (after["frame_ms_total"] - before["frame_ms_total"]) / max(frames, 1)
-        self.figures["fps"] = frames / 2.0
-        self.figures["frame_ms_max"] = after["frame_ms_max"]
+        self.figures[where] = ((after["frame_ms_total"] - before["frame_ms_total"]) / max(frames, 1),
+                               frames / 2.0, after["frame_ms_max"])
 
-    def test_key_reaches_game(self):
-        if FIRST_SCREEN == "menu":
-            start = self.state().get("focus")
-            if not self.check("a control of the menu has the focus", start is not None):
+    def wait_for_row(self, row):
+        # The marker glides to a row in a tenth of a second.
+        return self.wait_for(f"the row {row}", lambda: (s := self.state()).get("selected") == row and s, 5)
+
+    def test_renders(self):
+        state = self.open_page(60)
+        self.check("the platform is named Web", state["platform"] == "Web", state["platform"])
+        self.check(f"the game opens on {FIRST_SCREEN}", state.get("screen") == FIRST_SCREEN, str(state.get("screen")))
+        self.screenshot(EXPECTED_COLOURS, "browser-test-screen.png")
+        self.frame_cost("the main menu")
+
+    def test_menu_keys(self):
+        state = self.wait_for_row(FIRST_ROW)
+        self.check(f"the menu opens on {FIRST_ROW}", state["selected"] == FIRST_ROW)
+        self.check("Quit is hidden in a browser", QUIT_ROW in state["hidden"] and QUIT_ROW not in state["shown"],
+                   f"hidden {state['hidden']}")
+        for key, row in MENU_WALK:
+            before = self.state()["selected"]
+            self.driver.hold_key(key, 0.1)
+            moved = self.reached(f"the row {row}", lambda: self.state().get("selected") == row, 5)
+            self.check(f"{KEY_NAMES[key]} moves the selection from {before} to {row}", bool(moved),
+                       "" if moved else f"on {self.state()['selected']}")
+            if not moved:
                 return
-            self.driver.hold_key(DOWN_ARROW, 0.1)
-            moved = self.wait_for("the focus to move", lambda: (f := self.state().get("focus")) != start and f, 5)
-            self.check("the down arrow moves the focus", bool(moved), f"from {start} to {moved}")
+
+    def reached(self, what, predicate, seconds):
+        # The value once there, or None: a check that fails tells where instead of stopping.
+        try:
+            return self.wait_for(what, predicate, seconds)
+        except TimeoutError:
+            return None
+
+    def test_run_starts(self):
+        for key, screen in START_RUN_KEYS:
+            before = self.state().get("screen")
+            self.driver.hold_key(key, 0.1)
+            reached = self.reached(f"the screen {screen}", lambda: self.state().get("screen") == screen, 15)
+            if not self.check(f"{KEY_NAMES.get(key, key)} on {before} leads to {screen}", bool(reached),
+                              "" if reached else f"still on {self.state().get('screen')}"):
+                return
+            time.sleep(SCREEN_SETTLE_SECONDS)
+        # The run is saved as it starts, and that save carried to IndexedDB.
+        saved = self.reached("a stored save of the run", lambda: (r := self.saved_record()) and
+                             (r.get("level") or 0) >= 1 and self.driver.run("return Module.quelvarisPersistIdle;")
+                             and r, 30)
+        if not self.check("the run is saved and stored", bool(saved),
+                          f"seed {saved.get('run_seed')} level {saved.get('level')}" if saved else ""):
             return
-        start = self.state().get("player")
-        if not self.check("the first player is in the tree", start is not None):
-            return
+        self.wait_for("the first player", lambda: self.state().get("player"), 15)
+        self.screenshot(ROOM_COLOURS, "browser-test-room.png")
+        start = self.state()["player"]
         self.driver.hold_key(MOVE_KEY, 0.6)
         moved = self.state()["player"]
         self.check(f"holding {MOVE_KEY!r} moves the first player right", moved[0] - start[0] >= LEAST_MOVE,
                    f"from {start} to {moved}")
+        self.frame_cost("the first room")
 
     def saved_record(self):
         text = self.driver.run("try { return FS.readFile(arguments[0], {encoding: 'utf8'}); }"
@@ -251,22 +305,23 @@ class BrowserTest:
         return json.loads(text) if text else None
 
     def test_save_survives_reload(self):
-        # The run started with this page is saved, and that save carried to IndexedDB.
-        for key in START_RUN_KEYS:
-            self.driver.hold_key(key, 0.1)
-        self.wait_for("a stored save", lambda: self.driver.run(
-            "return Module.quelvarisPersisted >= 1 && Module.quelvarisPersistIdle;"), 30)
+        self.wait_for("every save stored", lambda: self.driver.run("return Module.quelvarisPersistIdle;"), 30)
         saved = self.saved_record()
-        if not self.check("the run is saved", saved is not None):
+        if not self.check("a run is saved before the reload", saved is not None and (saved.get("level") or 0) >= 1):
             return
-        self.open_page()
+        state = self.open_page()
         restored = self.saved_record()
         # A lost save would start a new run, with a fresh seed.
-        self.check("after a reload the saved run goes on", restored is not None
+        self.check("after a reload the saved run is there", restored is not None
                    and restored.get("run_seed") == saved.get("run_seed")
                    and restored.get("level") == saved.get("level"),
                    f"seed {saved.get('run_seed')} level {saved.get('level')} -> "
                    f"{restored and restored.get('run_seed')} level {restored and restored.get('level')}")
+        self.check(f"the game opens on {FIRST_SCREEN} again", state.get("screen") == FIRST_SCREEN,
+                   str(state.get("screen")))
+        state = self.wait_for_row(RESUME_ROW)
+        self.check("the menu offers Resume, selected", RESUME_ROW in state["shown"] and state["selected"] == RESUME_ROW,
+                   f"on {state['selected']}, shown {state['shown']}")
 
     def run(self):
         chromium = os.environ.get("QUELVARIS_CHROMIUM") or shutil.which("chromium")
@@ -289,7 +344,8 @@ class BrowserTest:
         try:
             self.wait_for("chromedriver", self.driver_ready, 30)
             self.driver.start(chromium, profile)
-            for test in (self.test_renders, self.test_key_reaches_game, self.test_save_survives_reload):
+            for test in (self.test_renders, self.test_menu_keys, self.test_run_starts,
+                         self.test_save_survives_reload):
                 try:
                     test()
                 except (TimeoutError, RuntimeError, OSError, KeyError, TypeError, ValueError) as error:
@@ -301,10 +357,9 @@ class BrowserTest:
             driver_process.wait(timeout=20)
             server.shutdown()
             shutil.rmtree(profile, ignore_errors=True)
-        if "frame_ms" in self.figures:
-            f = self.figures
-            print(f"frame cost: {f['frame_ms']:.2f} ms a frame on average ({f['fps']:.0f} frames a second,"
-                  f" longest frame since start {f['frame_ms_max']:.1f} ms)")
+        for where, (frame_ms, fps, frame_ms_max) in self.figures.items():
+            print(f"frame cost on {where}: {frame_ms:.2f} ms a frame on average ({fps:.0f} frames a second,"
+                  f" longest frame since the page opened {frame_ms_max:.1f} ms)")
         passed = sum(self.results)
         print(f"browser: {passed} passed, {len(self.results) - passed} failed")
         return 0 if self.results and all(self.results) else 1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "content/music/sequencer.hpp"
@@ -12,8 +13,9 @@ namespace qv {
 namespace {
 
 constexpr size_t CHUNK_FRAMES = 2048;
-// Far more than any song needs, and small enough that no count below overflows.
-constexpr size_t MAX_BUDGET = size_t{1} << 40;
+// Far more than any song needs, and small enough that no count below overflows, with a 32-bit
+// size_t too (the browser build).
+constexpr size_t MAX_BUDGET = std::numeric_limits<size_t>::max() / 64;
 
 size_t units_for(size_t count, size_t per_unit) { return (count + per_unit - 1) / per_unit; }
 
