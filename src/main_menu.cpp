@@ -298,6 +298,8 @@ void MainMenu::_on_action_pressed(Action action, int /*player_number*/) {
 }
 
 void MainMenu::activate(SelectedMenu entry) {
+    // A screen change is refused while one runs: a press then does nothing at all.
+    if (scene_transition().is_busy()) return;
     switch (entry) {
         case SelectedMenu::resume:
             if (!is_resume_shown()) return;

@@ -125,13 +125,17 @@ void PlayerSelection::input(const InputEvent& event) {
 }
 
 void PlayerSelection::back() {
+    // While this screen still dissolves in, the change would be refused: the press waits for none.
+    if (scene_transition().is_busy()) return;
     sounds().play_interaction();
     scene_transition().change_scene(SceneType::run_params);
 }
 
 void PlayerSelection::start() {
-    // One run per visit: a second press while the screen changes starts nothing.
-    if (started_) return;
+    // One run per visit: a second press while the screen changes starts nothing. A press while
+    // this screen still dissolves in starts nothing either, or the run would begin with no way
+    // to leave the screen.
+    if (started_ || scene_transition().is_busy()) return;
     bool refused = false;
     for (CharacterSelection* widget : widgets_) {
         if (widget->is_enabled() && widget->is_locked()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battlefield/battlefield.hpp"
 #include "content/pictures/portrait_pictures.hpp"
 #include "engine/i18n/translation_server.hpp"
 #include "engine/input/input.hpp"
@@ -144,6 +145,25 @@ TEST_F(PlayerSelectionTest, LockedCharactersComeLastCannotStartAndASavedOneBecom
     // Built again, the saved locked character gives way to the hero.
     PlayerSelection& again = open();
     EXPECT_EQ(again.widget(1).item, item_id_v<BaseHeroItem>);
+}
+
+TEST_F(PlayerSelectionTest, AStartPressedWhileTheScreenStillDissolvesInWaitsForTheNextPress) {
+    transition().change_scene(SceneType::player_selection);
+    for (int frame = 0; frame < 120 && !dynamic_cast<PlayerSelection*>(room.tree().current_scene()); ++frame) room.frames(1);
+    room.frames(1);
+    ASSERT_TRUE(transition().is_busy()) << "the cover still lifts";
+    room.saves.clear();
+    tap(Key::enter);
+    room.frames(1);
+    EXPECT_EQ(room.state().level, 0) << "no run begun behind the dissolve";
+    EXPECT_TRUE(room.saves.empty());
+
+    while (transition().is_busy()) room.frames(1);
+    ASSERT_NE(dynamic_cast<PlayerSelection*>(room.tree().current_scene()), nullptr);
+    tap(Key::enter);
+    EXPECT_EQ(room.state().level, 1);
+    room.step(2.0);
+    EXPECT_NE(dynamic_cast<Battlefield*>(room.tree().current_scene()), nullptr) << "the run's screen follows";
 }
 
 TEST_F(PlayerSelectionTest, StartingMakesARecordPerJoinedPlayerWithItsStartingItemAndColour) {
