@@ -80,11 +80,15 @@ private:
         }
         const uint64_t run_seed = bot_.rng().next_u64();
         const uint64_t combat_seed = bot_.rng().next_u64();
-        room_.new_run(std::move(players), [&](GameState& state) {
-            state.game_mode = mode;
-            state.difficulty_level = difficulty;
+        // As the run's parameters screen leaves them: the new run takes its mode from these.
+        room_.state().default_game_mode = mode;
+        room_.state().default_difficulty_level = difficulty;
+        room_.new_run(std::move(players), [&](GameState&) {
             room_.services().game().random_gen.set_seed(run_seed);
             global_rng().set_seed(combat_seed);
+            // The first doors were drawn from the entropy-seeded generator: again from the seed.
+            room_.services().game().generate_doors_for_current_room(true);
+            room_.services().game().persist_state();
         });
         ++runs_;
         if (options_.verbose) {
@@ -95,6 +99,11 @@ private:
         for (int rooms = 0; rooms < options_.rooms_per_run && played_ < options_.rooms; ++rooms) {
             if (int fault = play_room()) return fault;
             ++played_;
+            if (options_.verbose) {
+                std::printf("  room %ld: level %lld, %ld frames so far, rng %llx\n", played_,
+                            static_cast<long long>(room_.state().level), frames_,
+                            static_cast<unsigned long long>(global_rng().get_state()));
+            }
             if (int fault = check_save()) return fault;
             if (!dynamic_cast<Battlefield*>(room_.tree().current_scene())) break;
         }
