@@ -148,8 +148,14 @@ void SoakBot::tick() {
     } else {
         if (mouse_held_) aim_mouse(at, false);
         if (room && room->is_battle_finished) {
-            if (Door* door = room->doors[static_cast<size_t>(frame_ / 1200 % 2)].node.get()) {
+            // Either door that leads somewhere, for a while each.
+            const size_t first = static_cast<size_t>(frame_ / 1200 % 2);
+            for (size_t i = 0; i < room->doors.size(); ++i) {
+                const auto& slot = room->doors[(first + i) % room->doors.size()];
+                Door* door = slot.node.get();
+                if (!door || !slot.usable || !door->is_visible()) continue;
                 goal = door->get_global_position() + Vec2{0.0f, 40.0f};
+                break;
             }
         }
     }
@@ -168,7 +174,7 @@ void SoakBot::tick() {
         if (chance(ACTION_CHANCES[i])) tap(ACTION_KEYS[i]);
     }
     // Menus and dialogs: now and then a confirm, a cancel or a step along.
-    if (!me && chance(1.0 / 30)) {
+    if ((!me || room_.tree().is_paused()) && chance(1.0 / 30)) {
         constexpr Key MENU_KEYS[] = {Key::enter, Key::escape, Key::up, Key::down, Key::left, Key::right};
         tap(MENU_KEYS[rng_.randi() % std::size(MENU_KEYS)]);
     }
