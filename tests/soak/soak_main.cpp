@@ -143,7 +143,9 @@ private:
         return "room type " + std::to_string(static_cast<int>(room_.state().room_type)) + ", battle " +
                (arena->is_battle_finished ? "finished" : "going on") + ", " +
                std::to_string(room_.enemies_in_arena().size()) + " enemies and " + std::to_string(players) +
-               " players in it, doors " + (arena->doors[0].usable || arena->doors[1].usable ? "usable" : "shut");
+               " players in it, doors " + (arena->doors[0].usable || arena->doors[1].usable ? "usable" : "shut") +
+               ", world " + (room_.tree().is_paused() ? "paused" : "running") + ", boss-rush choice " +
+               std::to_string(room_.state().boss_rush_selected_boss_index);
     }
 
     int check_save() {
