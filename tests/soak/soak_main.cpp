@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battlefield/battlefield.hpp"
+#include "battlefield/room_dialogs.hpp"
 #include "engine/core/rng.hpp"
 #include "entities/player/player.hpp"
 #include "engine/platform/os.hpp"
@@ -20,6 +21,7 @@
 #include "engine/scene/live_counts.hpp"
 #include "entities/items/item_ids.hpp"
 #include "game_main.hpp"
+#include "services/event_bus.hpp"
 #include "services/game.hpp"
 #include "services/game_state_json.hpp"
 #include "services/scene_transition.hpp"
@@ -46,7 +48,14 @@ struct Options {
 
 class Soak {
 public:
-    explicit Soak(const Options& options) : options_(options), bot_(room_, options.seed) {}
+    explicit Soak(const Options& options) : options_(options), bot_(room_, options.seed) {
+        // The boss choice of boss rush is still to be built: a run that asks for it ends there.
+        if (!RoomDialogs::built().has_maker(RoomDialog::choose_boss)) {
+            room_.services().event_bus().show_choose_boss_dialog.connect(&taps_, [this](Player&) {
+                waits_on_pending_dialog_ = true;
+            });
+        }
+    }
 
     int run() {
         const auto started = std::chrono::steady_clock::now();
@@ -60,9 +69,9 @@ public:
         for (long run = 0; played_ < options_.rooms && fault == 0; ++run) fault = play_run(run);
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("soak: seed %llu, %ld rooms in %ld runs, %.2f simulated hours, %.1f s real, %ld restarts "
-                    "from the save, %s\n",
+                    "from the save, %ld runs ended at the boss choice still to come, %s\n",
                     static_cast<unsigned long long>(options_.seed), played_, runs_,
-                    static_cast<double>(frames_) / FRAMES_PER_SECOND / 3600.0, real, restarts_,
+                    static_cast<double>(frames_) / FRAMES_PER_SECOND / 3600.0, real, restarts_, pending_stops_,
                     fault ? "FAILED" : "clean");
         return fault;
     }
@@ -105,7 +114,7 @@ private:
                             static_cast<unsigned long long>(global_rng().get_state()));
             }
             if (int fault = check_save()) return fault;
-            if (!dynamic_cast<Battlefield*>(room_.tree().current_scene())) break;
+            if (waits_on_pending_dialog_ || !dynamic_cast<Battlefield*>(room_.tree().current_scene())) break;
         }
         bot_.let_go();
         to_main_menu();
@@ -116,8 +125,13 @@ private:
     int play_room() {
         Node* screen = room_.tree().current_scene();
         const long limit = static_cast<long>(options_.room_minutes * 60.0 * FRAMES_PER_SECOND);
+        waits_on_pending_dialog_ = false;
         for (long frame = 0; frame < limit; ++frame) {
             if (room_.tree().current_scene() != screen) return 0;
+            if (waits_on_pending_dialog_) {
+                ++pending_stops_;
+                return 0;
+            }
             if (bot_.wants_restart()) {
                 // The program quits and starts again from its save.
                 bot_.let_go();
@@ -201,6 +215,9 @@ private:
     long runs_ = 0;
     long restarts_ = 0;
     long frames_ = 0;
+    long pending_stops_ = 0;
+    bool waits_on_pending_dialog_ = false;
+    Lifetime taps_;
     int64_t baseline_nodes_ = 0;
     int64_t baseline_tasks_ = 0;
 };
