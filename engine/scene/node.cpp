@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/live_counts.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/tween.hpp"
 
@@ -20,9 +21,12 @@ inline bool Node::runs_now() const {
     return false;
 }
 
-Node::Node() = default;
-Node::Node(std::string name) { set_name(std::move(name)); }
-Node::~Node() = default;
+Node::Node() { LiveCounts::node_made(); }
+Node::Node(std::string name) {
+    LiveCounts::node_made();
+    set_name(std::move(name));
+}
+Node::~Node() { LiveCounts::node_freed(); }
 
 Node::Extras& Node::extras() {
     if (!extras_) extras_ = std::make_unique<Extras>();

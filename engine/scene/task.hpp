@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/coroutine_compat.hpp"
+#include "engine/scene/live_counts.hpp"
 
 namespace qv {
 
@@ -103,6 +104,11 @@ namespace detail {
 struct TaskPromiseBase {
     std::coroutine_handle<> continuation;
     TaskOwner owner;
+
+    TaskPromiseBase() { LiveCounts::task_made(); }
+    ~TaskPromiseBase() { LiveCounts::task_freed(); }
+    TaskPromiseBase(const TaskPromiseBase&) = delete;
+    TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

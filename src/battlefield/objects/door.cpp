@@ -156,7 +156,8 @@ void Door::update_look() {
     if (door_protection_ == DoorProtection::hell_gate) opened = hell_opened_;
     picture_name_ = picture_for(door_protection_, opened);
     picture_->set_texture(pictures().get(picture_name_));
-    sign_->set_texture(pictures().get(sign_picture_for(door_type_)));
+    // A door that leads nowhere has no sign to draw.
+    if (door_type_ != RoomType::none) sign_->set_texture(pictures().get(sign_picture_for(door_type_)));
     sign_->set_visible(door_type_ != RoomType::none);
     label_->set_text(label_text());
     // Shown from the end of the battle, for as long as the door's rule allows.

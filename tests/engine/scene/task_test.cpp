@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/live_counts.hpp"
 #include "engine/scene/node2d.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/tween.hpp"
@@ -40,6 +41,25 @@ public:
         log.push_back("pausable done");
     }
 };
+
+// Long plays compare these counts between rooms: a frame or a node that outlives its owner shows.
+TEST(LiveCounts, TaskFramesAndNodesAreCountedWhileAliveWhetherTheTaskEndsOrIsDropped) {
+    const int64_t nodes = LiveCounts::nodes();
+    const int64_t tasks = LiveCounts::tasks();
+    {
+        test::TreeHarness harness;
+        auto* node = harness.add(make_node<Sequencer>());
+        node->add_child(make_node<Node>());
+        EXPECT_EQ(LiveCounts::nodes(), nodes + 2 + 1) << "the tree's root, the sequencer and its child";
+        node->start(node->ignoring_pause());
+        node->start(node->timed());
+        EXPECT_EQ(LiveCounts::tasks(), tasks + 2);
+        harness.step(0.35);
+        EXPECT_LE(LiveCounts::tasks(), tasks + 2);
+    }
+    EXPECT_EQ(LiveCounts::nodes(), nodes);
+    EXPECT_EQ(LiveCounts::tasks(), tasks) << "the ended and the waiting task both went with their node";
+}
 
 TEST(Task, ReadsLikeTheSequenceItRuns) {
     test::TreeHarness harness;

@@ -11,6 +11,7 @@
 #include "engine/i18n/translation_server.hpp"
 #include "engine/render/label.hpp"
 #include "entities/player/player.hpp"
+#include "content/pictures/pictures.hpp"
 #include "content/sounds/sound_bank.hpp"
 #include "engine/audio/audio_player.hpp"
 #include "engine/audio/audio_stream.hpp"
@@ -84,6 +85,15 @@ TEST_F(DoorTest, EveryDoorRefusesUntilTheFirstFloorSignIsRead) {
     }
     EXPECT_EQ(opened.count(), 0u);
     EXPECT_EQ(state().level, 3);
+}
+
+TEST_F(DoorTest, ADoorToNoRoomAsksForNoMissingSignPicture) {
+    Door* door = add_door(RoomType::none, DoorProtection::none);
+    door->set_door_protection(DoorProtection::key);
+    EXPECT_FALSE(door->is_visible());
+    EXPECT_FALSE(pictures().is_made(Door::sign_picture_for(RoomType::none)));
+    door->set_door_type(RoomType::shop);
+    EXPECT_TRUE(pictures().is_made(Door::sign_picture_for(RoomType::shop)));
 }
 
 TEST_F(DoorTest, EachProtectionRefusesOrTakesItsPrice) {
