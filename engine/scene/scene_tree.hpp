@@ -128,6 +128,8 @@ public:
     void schedule(std::shared_ptr<WaitEntry> entry);
     // Tasks waiting on the clock.
     size_t pending_wait_count() const;
+    // Tweens the tree is running now.
+    size_t running_tween_count() const { return tweens_.size(); }
 
 private:
     friend class Node;

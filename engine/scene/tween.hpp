@@ -9,6 +9,7 @@
 #include "engine/core/vec2.hpp"
 #include "engine/scene/easing.hpp"
 #include "engine/scene/lifetime.hpp"
+#include "engine/scene/live_counts.hpp"
 #include "engine/scene/signal.hpp"
 
 namespace qv {
@@ -98,7 +99,12 @@ public:
     enum class PauseMode { bound, stop, process };
 
     Tween(const std::shared_ptr<LifeToken>& bound_token, const Node* bound_node)
-        : bound_token_(bound_token), bound_node_(bound_node) {}
+        : bound_token_(bound_token), bound_node_(bound_node) {
+        LiveCounts::tween_made();
+    }
+    ~Tween() { LiveCounts::tween_freed(); }
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
 
     // `target` is the object the getter and setter touch (nullptr: nothing that can be freed,
     // or the node the tween is bound to, which kills the tween when it goes).
