@@ -45,7 +45,8 @@ struct Options {
     long rooms = 30;
     uint64_t seed = 1;
     double room_minutes = 10.0;
-    int rooms_per_run = 6;
+    // Enough to go from a floor's start room through its boss.
+    int rooms_per_run = 11;
     bool verbose = false;
     // One line a frame with what a replay must repeat, to find where two plays part.
     bool trace = false;
@@ -96,6 +97,9 @@ private:
             players[static_cast<size_t>(i)].set_item_ids({Game::CHARACTERS[bot_.rng().randi() % Game::CHARACTERS.size()]
                                                               .starting_item_id});
         }
+        // Most runs begin on the first floor; the others as a save from a later floor's start room
+        // would go on, so deeper floors and their bosses are played too.
+        const int64_t floor = mode == GameMode::boss_rush || bot_.rng().randf() < 0.5 ? 1 : 2 + bot_.rng().randi() % 5;
         const uint64_t run_seed = bot_.rng().next_u64();
         const uint64_t combat_seed = bot_.rng().next_u64();
         // As the run's parameters screen leaves them: the new run takes its mode from these.
@@ -104,14 +108,15 @@ private:
         room_.new_run(std::move(players), [&](GameState&) {
             room_.services().game().random_gen.set_seed(run_seed);
             global_rng().set_seed(combat_seed);
+            room_.state().level = (floor - 1) * 10 + 1;
             // The first doors were drawn from the entropy-seeded generator: again from the seed alone.
             room_.services().game().generate_doors_for_current_room(false);
             room_.services().game().persist_state();
         });
         ++runs_;
         if (options_.verbose) {
-            std::printf("run %ld: %s, %s, %d players\n", run, MODE_NAMES[static_cast<int>(mode)],
-                        DIFFICULTY_NAMES[static_cast<int>(difficulty)], player_count);
+            std::printf("run %ld: %s, %s, %d players, floor %lld\n", run, MODE_NAMES[static_cast<int>(mode)],
+                        DIFFICULTY_NAMES[static_cast<int>(difficulty)], player_count, static_cast<long long>(floor));
         }
         room_.enter_screen();
         for (int rooms = 0; rooms < options_.rooms_per_run && played_ < options_.rooms; ++rooms) {
