@@ -5,6 +5,7 @@
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 
 namespace qv {
 
@@ -12,10 +13,7 @@ BloodDrain::BloodDrain() {
     set_name("BloodDrain");
     static const auto frames = sheet_frames("blood_drain", 6, 6.0);
     set_sprite_frames(frames);
-    auto area = make_node<Area>("Area");
-    area->add_shape(Shape::circle(RADIUS));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::ENEMIES));
+    auto area = make_sensing_circle("Area", RADIUS, layer_bit(CollisionLayers::ENEMIES));
     area_ = add_child(std::move(area));
     area_->body_entered.connect(this, &BloodDrain::_on_body_entered);
     area_->body_exited.connect(this, &BloodDrain::_on_body_exited);

@@ -17,6 +17,7 @@
 #include "services/services.hpp"
 #include "services/sounds.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 
 namespace qv {
 namespace {
@@ -50,11 +51,9 @@ HugeBombEffect::HugeBombEffect() : StaticBody("HugeBombEffect") {
     blast->set_name("Blast");
     blast->set_modulate(Color::WHITE.with_alpha(0.0f));
     blast_sprite_ = add_child(std::move(blast));
-    auto area = make_node<Area>("DamageArea");
-    area->add_shape(Shape::circle(RADIUS));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::ENEMIES) | layer_bit(CollisionLayers::WALLS) |
-                             layer_bit(CollisionLayers::DESTROYABLES));
+    auto area = make_sensing_circle("DamageArea", RADIUS,
+                                    layer_bit(CollisionLayers::ENEMIES) | layer_bit(CollisionLayers::WALLS) |
+                                        layer_bit(CollisionLayers::DESTROYABLES));
     area->set_monitoring(false);
     area->set_monitorable(false);
     damage_area_ = add_child(std::move(area));

@@ -11,6 +11,7 @@
 #include "services/event_bus.hpp"
 #include "services/services.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 
 namespace qv {
 
@@ -18,10 +19,7 @@ InvertedCircleWarningEffect::InvertedCircleWarningEffect(Enemy* enemy, double ra
     : WarningEffect(enemy), _radius(radius) {
     set_name("InvertedCircleWarningEffect");
     duration = 7.0;
-    auto area = make_node<Area>("NonDamageArea");
-    area->add_shape(Shape::circle(static_cast<float>(radius)));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::PLAYERS));
+    auto area = make_sensing_circle("NonDamageArea", static_cast<float>(radius), layer_bit(CollisionLayers::PLAYERS));
     _non_damage_area = add_child(std::move(area));
     _non_damage_area->body_entered.connect(this, &InvertedCircleWarningEffect::_on_body_entered);
     _non_damage_area->body_exited.connect(this, &InvertedCircleWarningEffect::_on_body_exited);

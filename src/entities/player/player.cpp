@@ -30,6 +30,7 @@
 #include "services/services.hpp"
 #include "services/sounds.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 #include "weapon/projectile_impacts/projectile_impacts.hpp"
 #include "weapon/firing_configurations/firing_configurations.hpp"
 #include "weapon/modular_weapon.hpp"
@@ -162,10 +163,7 @@ void Player::build_parts() {
     light->set_energy(0.6);
     light_ = add_child(std::move(light));
 
-    auto hit_box = make_node<Area>("HitBox");
-    hit_box->add_shape(Shape::circle(HIT_BOX_RADIUS), HIT_BOX_OFFSET);
-    hit_box->set_collision_layer(0);
-    hit_box->set_collision_mask(layer_bit(CollisionLayers::ENEMIES));
+    auto hit_box = make_sensing_circle("HitBox", HIT_BOX_RADIUS, layer_bit(CollisionLayers::ENEMIES), HIT_BOX_OFFSET);
     hit_box_ = add_child(std::move(hit_box));
 
     assists_ = add_child(make_node<Node2D>("Assists"));

@@ -14,6 +14,7 @@
 #include "entities/enemies/enemy.hpp"
 #include "entities/player/player.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 
 namespace qv {
 namespace {
@@ -62,10 +63,7 @@ BombEffect::BombEffect() : StaticBody("BombEffect") {
     spark->set_position({7.0f, -13.0f});
     spark_ = sprite_->add_child(std::move(spark));
 
-    auto area = make_node<Area>("KickArea");
-    area->add_shape(Shape::circle(KICK_RADIUS));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::PLAYERS));
+    auto area = make_sensing_circle("KickArea", KICK_RADIUS, layer_bit(CollisionLayers::PLAYERS));
     kick_area_ = add_child(std::move(area));
     kick_area_->body_entered.connect(this, &BombEffect::_on_kick_area_body_entered);
     kick_area_->body_exited.connect(this, &BombEffect::_on_kick_area_body_exited);

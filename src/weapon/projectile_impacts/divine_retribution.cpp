@@ -9,6 +9,7 @@
 #include "services/sounds.hpp"
 #include "utils/collision_layers.hpp"
 #include "engine/physics/physics_body.hpp"
+#include "utils/sensing_area.hpp"
 #include "weapon/modular_weapon.hpp"
 
 namespace qv {
@@ -19,10 +20,7 @@ DivineRetribution::DivineRetribution() {
     set_sprite_frames(frames);
     // The pillar stands on the ground point.
     set_offset({0.0f, -40.0f});
-    auto area = make_node<Area>("Area");
-    area->add_shape(Shape::circle(RADIUS));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::ENEMIES));
+    auto area = make_sensing_circle("Area", RADIUS, layer_bit(CollisionLayers::ENEMIES));
     area_ = add_child(std::move(area));
     area_->body_entered.connect(this, &DivineRetribution::_on_body_entered);
 }

@@ -13,6 +13,7 @@
 #include "services/services.hpp"
 #include "services/sounds.hpp"
 #include "utils/collision_layers.hpp"
+#include "utils/sensing_area.hpp"
 #include "weapon/modular_weapon.hpp"
 
 namespace qv {
@@ -21,10 +22,7 @@ Explosion::Explosion() {
     set_name("Explosion");
     static const auto frames = sheet_frames("explosion", 6, 14.0);
     set_sprite_frames(frames);
-    auto area = make_node<Area>("Area");
-    area->add_shape(Shape::circle(RADIUS));
-    area->set_collision_layer(0);
-    area->set_collision_mask(layer_bit(CollisionLayers::ENEMIES));
+    auto area = make_sensing_circle("Area", RADIUS, layer_bit(CollisionLayers::ENEMIES));
     area_ = add_child(std::move(area));
     area_->body_entered.connect(this, &Explosion::_on_body_entered);
     auto sound = make_node<AudioPlayer>();
