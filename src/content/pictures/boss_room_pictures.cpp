@@ -11,7 +11,7 @@ const Color BACK(0.09f, 0.06f, 0.16f);
 const Color STAGE(0.22f, 0.12f, 0.3f);
 const Color EMBER(1.0f, 0.35f, 0.25f);
 
-// 292 x 420: the boss stands on the lit stage at (146, 156), its two rewards sit in the slots
+// 292 x 420: the boss stands on the lit stage, centred at (146, 156), its two rewards sit in the slots
 // centred at (96, 340) and (196, 340).
 Image make_boss_frame() {
     Image image(292, 420);
@@ -19,8 +19,8 @@ Image make_boss_frame() {
     paint.rounded_rect(Rect2(0, 0, 292, 420), 18.0f, RIM.with_alpha(0.9f));
     paint.rounded_rect(Rect2(5, 5, 282, 410), 14.0f, BACK);
     paint.glow({146, 120}, 130.0f, EMBER.with_alpha(0.22f));
-    paint.ellipse({146, 196}, {92, 22}, STAGE);
-    paint.ring({146, 196}, 60.0f, 3.0f, RIM.with_alpha(0.35f));
+    paint.ellipse({146, 214}, {100, 26}, STAGE);
+    paint.ellipse({146, 214}, {70, 16}, STAGE.lerp(RIM, 0.25));
     paint.capsule({36, 268}, {256, 268}, 1.5f, RIM.with_alpha(0.5f));
     for (float x : {96.0f, 196.0f}) {
         paint.rounded_rect(Rect2(x - 42, 298, 84, 84), 12.0f, RIM.with_alpha(0.55f));

@@ -52,6 +52,7 @@ void BossFrame::set_boss(std::unique_ptr<Enemy> boss_instance) {
     boss_instance->set_collision_layer(0);
     boss_instance->set_collision_mask(0);
     boss_instance->set_position(BOSS_POSITION);
+    boss_instance->set_scale({BOSS_SCALE, BOSS_SCALE});
     boss_ = add_child(std::move(boss_instance));
     update_look();
 }

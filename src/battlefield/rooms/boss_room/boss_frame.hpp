@@ -20,6 +20,8 @@ class BossFrame : public Node2D {
 public:
     static constexpr Vec2 SIZE{292.0f, 420.0f};
     static constexpr Vec2 BOSS_POSITION{146.0f, 156.0f};
+    // Shown larger than in the arena, so its look reads at a glance.
+    static constexpr float BOSS_SCALE = 2.5f;
     static constexpr Vec2 FIRST_ITEM_POSITION{96.0f, 340.0f};
     static constexpr Vec2 SECOND_ITEM_POSITION{196.0f, 340.0f};
     static constexpr Color UNSELECTED_TINT{0.5f, 0.5f, 0.5f};

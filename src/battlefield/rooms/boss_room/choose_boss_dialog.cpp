@@ -27,9 +27,9 @@ namespace qv {
 namespace {
 
 constexpr Vec2 SCREEN = Display::LOGICAL_SIZE;
-constexpr Rect2 PANEL{SCREEN.x / 2.0f - 600.0f, SCREEN.y / 2.0f - 380.0f, 1200.0f, 760.0f};
+constexpr Rect2 PANEL{SCREEN.x / 2.0f - 600.0f, SCREEN.y / 2.0f - 340.0f, 1200.0f, 680.0f};
 constexpr float FRAME_SPACING = 360.0f;
-constexpr float FRAMES_TOP = PANEL.position.y + 110.0f;
+constexpr float FRAMES_TOP = PANEL.position.y + 100.0f;
 
 bool any_player_alterns_items() {
     const GameState& state = game().state;
@@ -62,7 +62,7 @@ ChooseBossDialog::ChooseBossDialog() {
     frames_[2]->selected.connect(this, [this] { select_right_frame(); });
 
     auto ok = make_node<DialogButton>();
-    ok->set_position(PANEL.end() - Vec2{260.0f, 90.0f});
+    ok->set_position(PANEL.end() - Vec2{260.0f, 80.0f});
     ok->on_pressed.connect(this, [this] { choose_boss(); });
     ok_button_ = add_child(std::move(ok));
 }
