@@ -149,13 +149,17 @@ TEST_F(ChooseBossDialogTest, ThreeDifferentBossesNotYetChosenAreOfferedInAShuffl
                 EXPECT_EQ(boss->get_name(), kind_of(Enemies::BOSS_RUSH_LOADERS[static_cast<size_t>(index)]));
                 EXPECT_TRUE(boss->is_preview);
             }
-            if (!c.expected.empty()) EXPECT_EQ(distinct, c.expected);
+            if (!c.expected.empty()) {
+                EXPECT_EQ(distinct, c.expected);
+            }
             ever_offered.insert(offered.begin(), offered.end());
             orders.insert(offered);
             dismiss(dialog);
         }
         EXPECT_GT(orders.size(), 1u) << "the offer is shuffled";
-        if (c.expected.empty()) EXPECT_GT(ever_offered.size(), 3u);
+        if (c.expected.empty()) {
+            EXPECT_GT(ever_offered.size(), 3u);
+        }
         EXPECT_FALSE(harness.tree().is_paused()) << "a dialog gone holds no pause";
     }
 }
