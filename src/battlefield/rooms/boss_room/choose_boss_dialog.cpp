@@ -1,6 +1,7 @@
 #include "battlefield/rooms/boss_room/choose_boss_dialog.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "battlefield/rooms/boss_room/boss_frame.hpp"
 #include "battlefield/rooms/room_utils.hpp"
@@ -76,6 +77,17 @@ std::unique_ptr<Node> ChooseBossDialog::make_in_layer() {
 
 void ChooseBossDialog::ready() {
     BaseDialog::ready();
+    SceneTree* tree = get_tree();
+    if (tree) {
+        // Two players at the door in one frame ask twice: a second answer would use up a boss.
+        for (Node* other : tree->get_nodes_in_group(GROUP)) {
+            if (other != this && !other->is_queued_for_deletion()) {
+                close();
+                return;
+            }
+        }
+        add_to_group(std::string(GROUP));
+    }
     event_bus().hide_ui.emit();
     draw_bosses();
     draw_items();
@@ -86,7 +98,7 @@ void ChooseBossDialog::ready() {
         _alternating_timer = add_child(std::move(timer));
         _alternating_timer->start();
     }
-    if (SceneTree* tree = get_tree()) pause_ = tree->hold_pause();
+    if (tree) pause_ = tree->hold_pause();
 
     for (size_t index = 0; index < OFFERED_BOSSES; ++index) {
         BossFrame& shown = *frames_[index];
@@ -218,6 +230,7 @@ void ChooseBossDialog::choose_boss() {
 
 void ChooseBossDialog::close() {
     closed_ = true;
+    remove_from_group(std::string(GROUP));
     pause_ = PauseHold();
     if (_alternating_timer) {
         _alternating_timer->stop();

@@ -25,6 +25,7 @@ public:
     static constexpr double FADE_SECONDS = 0.5;
     static constexpr double ALTERNATING_SECONDS = 2.0;
     static constexpr size_t OFFERED_BOSSES = 3;
+    static constexpr const char* GROUP = "choose_boss_dialog";
 
     using ItemPair = std::array<int, 2>;
 

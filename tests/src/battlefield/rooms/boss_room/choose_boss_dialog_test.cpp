@@ -67,6 +67,15 @@ T* find_last(Node& node) {
     return found;
 }
 
+int count_dialogs(Node& node) {
+    int count = 0;
+    for (const auto& child : node.get_children()) {
+        if (auto* dialog = dynamic_cast<ChooseBossDialog*>(child.get()); dialog && !dialog->is_queued_for_deletion()) ++count;
+        count += count_dialogs(*child);
+    }
+    return count;
+}
+
 PlayerState hero(std::vector<int64_t> extra = {}) {
     PlayerState record;
     extra.insert(extra.begin(), item_id_v<BaseHeroItem>);
@@ -376,7 +385,11 @@ TEST(ChooseBossDialogFlow, TheBossDoorAsksAndTheNextLevelBringsTheChosenBossAndI
     Battlefield& arena = room.enter_screen();
     room.frames(2);
     ASSERT_TRUE(arena.is_battle_finished);
+    // Asked twice in one frame: one question only.
     arena.doors[1].node->interact(*arena.players[0].get());
+    arena.doors[1].node->interact(*arena.players[0].get());
+    room.frames(1);
+    EXPECT_EQ(count_dialogs(arena), 1);
     ChooseBossDialog* dialog = find_last<ChooseBossDialog>(arena);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(room.tree().is_paused());
