@@ -2,11 +2,17 @@
 
 #include <utility>
 
+#include "battlefield/rooms/boss_room/choose_boss_dialog.hpp"
 #include "engine/scene/node.hpp"
 
 namespace qv {
 
-RoomDialogs RoomDialogs::built() { return RoomDialogs(); }
+RoomDialogs RoomDialogs::built() {
+    RoomDialogs dialogs;
+    // Nobody's dialog: every player answers it.
+    dialogs.set_maker(RoomDialog::choose_boss, [](Player*) { return ChooseBossDialog::make_in_layer(); });
+    return dialogs;
+}
 
 void RoomDialogs::set_maker(RoomDialog dialog, Maker maker) { makers_[static_cast<size_t>(dialog)] = std::move(maker); }
 

@@ -17,7 +17,7 @@ inline constexpr int ROOM_DIALOG_COUNT = 7;
 // Dialogs still to be built: their requests open nothing yet.
 inline constexpr auto PENDING_ROOM_DIALOGS = std::to_array<RoomDialog>({
     RoomDialog::play_game, RoomDialog::kill_humanity, RoomDialog::bury_item, RoomDialog::throw_away_item,
-    RoomDialog::choose_item, RoomDialog::choose_boss, RoomDialog::ask_review,
+    RoomDialog::choose_item, RoomDialog::ask_review,
 });
 
 // How the battlefield makes each room dialog: a maker builds the dialog from its definition and

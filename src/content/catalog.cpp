@@ -2,6 +2,7 @@
 
 #include "battlefield/game_over_preview.hpp"
 #include "battlefield/room_preview.hpp"
+#include "battlefield/rooms/boss_room/choose_boss_dialog_preview.hpp"
 #include "effects/effect_scenes.hpp"
 #include "engine/resources/asset_registry.hpp"
 #include "entities/enemies/enemy_scenes.hpp"
@@ -31,6 +32,7 @@ void register_catalog(AssetRegistry& assets) {
     assets.add_scene("menus/RunParamsPreview", [] { return make_node<MenuPreview>(SceneType::run_params); });
     assets.add_scene("menus/PlayerSelectionPreview", [] { return make_node<MenuPreview>(SceneType::player_selection); });
     assets.add_scene("battlefield/GameOverPreview", [] { return make_node<GameOverPreview>(); });
+    assets.add_scene("battlefield/ChooseBossDialogPreview", [] { return make_node<ChooseBossDialogPreview>(); });
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/pictures/boss_room_pictures.hpp"
 #include "content/pictures/challenge_pictures.hpp"
 #include "content/pictures/control_hint_pictures.hpp"
 #include "content/pictures/hud_pictures.hpp"
@@ -74,7 +75,8 @@ Pictures& pictures() {
                               register_room_pictures(instance), register_control_hint_pictures(instance),
                               register_portrait_pictures(instance), register_menu_pictures(instance),
                               register_shot_pictures(instance), register_hud_pictures(instance),
-                              register_start_room_pictures(instance), register_impact_pictures(instance), true);
+                              register_start_room_pictures(instance), register_impact_pictures(instance),
+                              register_boss_room_pictures(instance), true);
     (void)registered;
     return instance;
 }
