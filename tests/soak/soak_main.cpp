@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "battlefield/battlefield.hpp"
-#include "battlefield/room_dialogs.hpp"
 #include "engine/core/rng.hpp"
 #include "entities/player/player.hpp"
 #include "engine/platform/os.hpp"
@@ -55,12 +54,7 @@ struct Options {
 class Soak {
 public:
     explicit Soak(const Options& options) : options_(options), bot_(room_, options.seed) {
-        // The boss choice of boss rush is still to be built: a run that asks for it ends there.
-        if (!RoomDialogs::built().has_maker(RoomDialog::choose_boss)) {
-            room_.services().event_bus().show_choose_boss_dialog.connect(&taps_, [this](Player&) {
-                waits_on_pending_dialog_ = true;
-            });
-        }
+        room_.services().event_bus().show_choose_boss_dialog.connect(&taps_, [this](Player&) { ++boss_choices_; });
     }
 
     int run() {
@@ -78,11 +72,10 @@ public:
         for (long run = 0; played_ < options_.rooms && fault == 0; ++run) fault = play_run(run);
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         std::printf("soak: seed %llu, %ld rooms in %ld runs, %.2f simulated hours, %.1f s real, %ld restarts "
-                    "from the save, %ld rooms checked once quiet, %ld runs ended at the boss choice still to come, "
-                    "%s\n",
+                    "from the save, %ld rooms checked once quiet, %ld boss-rush choices asked, %s\n",
                     static_cast<unsigned long long>(options_.seed), played_, runs_,
                     static_cast<double>(frames_) / FRAMES_PER_SECOND / 3600.0, real, restarts_, quiet_checks_,
-                    pending_stops_, fault ? "FAILED" : "clean");
+                    boss_choices_, fault ? "FAILED" : "clean");
         return fault;
     }
 
@@ -128,7 +121,7 @@ private:
                             static_cast<unsigned long long>(global_rng().get_state()));
             }
             if (int fault = check_save()) return fault;
-            if (waits_on_pending_dialog_ || !dynamic_cast<Battlefield*>(room_.tree().current_scene())) break;
+            if (!dynamic_cast<Battlefield*>(room_.tree().current_scene())) break;
         }
         bot_.let_go();
         to_main_menu();
@@ -139,13 +132,8 @@ private:
     int play_room() {
         Node* screen = room_.tree().current_scene();
         const long limit = static_cast<long>(options_.room_minutes * 60.0 * FRAMES_PER_SECOND);
-        waits_on_pending_dialog_ = false;
         for (long frame = 0; frame < limit; ++frame) {
             if (room_.tree().current_scene() != screen) return 0;
-            if (waits_on_pending_dialog_) {
-                ++pending_stops_;
-                return 0;
-            }
             if (bot_.wants_restart()) return restart();
             bot_.tick();
             room_.frames(1);
@@ -317,8 +305,7 @@ private:
     long runs_ = 0;
     long restarts_ = 0;
     long frames_ = 0;
-    long pending_stops_ = 0;
-    bool waits_on_pending_dialog_ = false;
+    long boss_choices_ = 0;
     Lifetime taps_;
     int64_t baseline_nodes_ = 0;
     int64_t baseline_tasks_ = 0;
