@@ -133,6 +133,12 @@ private:
     friend class Node;
 
     void register_group(const std::string& group, Node* node);
+    // The physics pass: over the list while it holds, else (and from where the tree changed
+    // under the list) the tree walk.
+    void run_physics_hooks(double delta);
+    // A change the physics list does not follow: a node placed, removed or moved, a process
+    // mode set, a node asking for its hook again. Told before the change is made.
+    void physics_walk_changed();
     void unregister_group(const std::string& group, Node* node);
     void free_now(Node* node);
     void free_batch(const std::vector<WeakRef<Node>>& doomed);
@@ -150,6 +156,25 @@ private:
     std::vector<WeakRef<Node>> free_queue_;
     std::vector<std::unique_ptr<Node>> owned_free_queue_;
     std::vector<std::pair<std::string, std::vector<Node*>>> groups_;
+    // The nodes the physics pass walks to, in its order: each node of the tree that asks for the
+    // hook, outside subtrees that are disabled. Made by a walk of the tree that nothing changed,
+    // good until the next change; a node that stops asking stays until the pass drops it.
+    struct PhysicsStep {
+        Node* node;
+        // When it runs, from its mode as of the walk that made the list (RUNS_UNPAUSED, RUNS_PAUSED).
+        uint8_t runs;
+    };
+    static constexpr uint8_t RUNS_UNPAUSED = 1;
+    static constexpr uint8_t RUNS_PAUSED = 2;
+    std::vector<PhysicsStep> physics_walk_;
+    bool physics_walk_valid_ = false;
+    bool walking_list_ = false;
+    bool walk_broken_ = false;
+    // The node whose hook runs in a pass over the list.
+    Node* walk_at_ = nullptr;
+    // Where the tree walk stood when the tree first changed in a pass over the list: each
+    // parent on the way up from `walk_at_`, with the place of the child it was in.
+    std::vector<std::pair<Node*, size_t>> walk_resume_;
     std::vector<std::unique_ptr<TreeSystem>> systems_;
     std::unique_ptr<Node> root_;
     WeakRef<Node> current_scene_;
