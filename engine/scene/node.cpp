@@ -357,26 +357,6 @@ void Node::propagate_physics_to_children(double delta, size_t first, SceneTree* 
     }
 }
 
-bool Node::run_physics_list(SceneTree& tree, double delta, size_t& turned_off) {
-    // Nothing that would stop a listed node (leaving the tree, a mode) comes without breaking
-    // the pass, so only the pause and its own asking are left to test.
-    const PauseHolders& pause = *tree.pause_holders_;
-    uint8_t now = pause.ids.empty() ? SceneTree::RUNS_UNPAUSED : SceneTree::RUNS_PAUSED;
-    for (const SceneTree::PhysicsStep& step : tree.physics_walk_) {
-        Node* node = step.node;
-        if (!node->physics_processing_) {
-            ++turned_off;
-            continue;
-        }
-        if (!(step.runs & now)) continue;
-        tree.walk_at_ = node;
-        node->physics_process(delta);
-        if (tree.walk_broken_) return false;
-        now = pause.ids.empty() ? SceneTree::RUNS_UNPAUSED : SceneTree::RUNS_PAUSED;
-    }
-    return true;
-}
-
 bool Node::propagate_input(const InputEvent& event) {
     for (size_t i = children_.size(); i-- > 0;) {
         if (i < children_.size() && children_[i]->propagate_input(event)) return true;

@@ -151,9 +151,6 @@ private:
     void propagate_physics_to_children(double delta, size_t first, SceneTree* walked);
     // Puts this node on the physics list `walked` is making.
     void list_for_physics(SceneTree& walked);
-    // One pass over the tree's list of nodes that ask for the hook; false when the tree
-    // changed under it (the tree walk takes over from there).
-    static bool run_physics_list(SceneTree& tree, double delta, size_t& turned_off);
     // Something in this subtree may run its physics hook.
     bool walks_physics() const { return physics_count_ != 0 && effective_mode_ != ProcessMode::disabled; }
     // can_process, inline in node.cpp for the walks.

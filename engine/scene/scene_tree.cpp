@@ -92,7 +92,7 @@ void SceneTree::run_physics_hooks(double delta) {
     walking_list_ = true;
     walk_broken_ = false;
     size_t turned_off = 0;
-    bool whole = Node::run_physics_list(*this, delta, turned_off);
+    bool whole = run_physics_list(delta, turned_off);
     walking_list_ = false;
     Node* changed_at = std::exchange(walk_at_, nullptr);
     if (!whole) {
@@ -105,6 +105,24 @@ void SceneTree::run_physics_hooks(double delta) {
         return;
     }
     if (turned_off > 0) std::erase_if(physics_walk_, [](const PhysicsStep& step) { return !step.node->physics_processing_; });
+}
+
+bool SceneTree::run_physics_list(double delta, size_t& turned_off) {
+    // Nothing that would stop a listed node (leaving the tree, a mode) comes without breaking
+    // the pass, so only the pause and its own asking are left to test.
+    const PauseHolders& pause = *pause_holders_;
+    for (const PhysicsStep& step : physics_walk_) {
+        Node* node = step.node;
+        if (!node->physics_processing_) {
+            ++turned_off;
+            continue;
+        }
+        if (!((step.runs >> static_cast<unsigned>(pause.paused)) & 1u)) continue;
+        walk_at_ = node;
+        node->physics_process(delta);
+        if (walk_broken_) return false;
+    }
+    return true;
 }
 
 void SceneTree::physics_walk_changed() {

@@ -63,7 +63,7 @@ public:
 
     // Pausing is owned: the world runs again when every holder has let go.
     [[nodiscard]] PauseHold hold_pause() { return PauseHold(pause_holders_); }
-    bool is_paused() const { return !pause_holders_->ids.empty(); }
+    bool is_paused() const { return pause_holders_->paused; }
 
     double get_time_scale() const { return time_scale_; }
     void set_time_scale(double scale) { time_scale_ = scale < 0.0 ? 0.0 : scale; }
@@ -136,6 +136,9 @@ private:
     // The physics pass: over the list while it holds, else (and from where the tree changed
     // under the list) the tree walk.
     void run_physics_hooks(double delta);
+    // One pass over the list; false when the tree changed under it. Apart from Node's code, so
+    // that the call of each hook is a plain virtual call.
+    bool run_physics_list(double delta, size_t& turned_off);
     // A change the physics list does not follow: a node placed, removed or moved, a process
     // mode set, a node asking for its hook again. Told before the change is made.
     void physics_walk_changed();
@@ -161,7 +164,8 @@ private:
     // good until the next change; a node that stops asking stays until the pass drops it.
     struct PhysicsStep {
         Node* node;
-        // When it runs, from its mode as of the walk that made the list (RUNS_UNPAUSED, RUNS_PAUSED).
+        // When it runs, from its mode as of the walk that made the list: bit 0 while the world
+        // runs, bit 1 while it is paused.
         uint8_t runs;
     };
     static constexpr uint8_t RUNS_UNPAUSED = 1;
