@@ -132,11 +132,11 @@ private:
     // Read only when the move reports a contact, which fills it all: not cleared beforehand, as
     // every shot's move of every tick would pay for it.
     struct Sweep {
-        uint32_t collider;
-        uint64_t serial;
-        int collider_shape;
-        int local_shape;
-        SweepOutcome outcome;
+        uint32_t collider = NO_INDEX;
+        uint64_t serial = 0;
+        int collider_shape = -1;
+        int local_shape = -1;
+        SweepOutcome outcome = SweepOutcome::miss;
         SweepContact contact;
     };
 
