@@ -129,8 +129,6 @@ private:
         const Rect2& box() const { return follows_origin ? shapes.lone().bounds : bounds; }
     };
 
-    // Read only when the move reports a contact, which fills it all: not cleared beforehand, as
-    // every shot's move of every tick would pay for it.
     struct Sweep {
         uint32_t collider = NO_INDEX;
         uint64_t serial = 0;
