@@ -57,6 +57,7 @@ TaskScope& Node::tasks() {
 Node* Node::add_child(std::unique_ptr<Node> child) {
     if (!child || child->parent_ || child.get() == this) return nullptr;
     Node* raw = child.get();
+    if (tree_) tree_->physics_walk_changed();
     raw->parent_ = this;
     children_.push_back(std::move(child));
     add_process_counts(raw->process_count_, raw->physics_count_);
@@ -100,6 +101,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
 void Node::move_child(Node* child, size_t index) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    if (tree_) tree_->physics_walk_changed();
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     index = std::min(index, children_.size());
@@ -199,6 +201,7 @@ bool Node::is_in_group(std::string_view group) const {
 }
 
 void Node::set_process_mode(ProcessMode mode) {
+    if (tree_) tree_->physics_walk_changed();
     process_mode_ = mode;
     update_effective_mode();
 }
@@ -227,6 +230,8 @@ void Node::set_process(bool enabled) {
 void Node::set_physics_process(bool enabled) {
     physics_process_asked_ = true;
     if (physics_processing_ == enabled) return;
+    // The physics list keeps a node that stops until it is next walked, not one that starts.
+    if (enabled && tree_) tree_->physics_walk_changed();
     physics_processing_ = enabled;
     add_process_counts(0, enabled ? 1 : -1);
 }
@@ -302,6 +307,7 @@ void Node::propagate_ready() {
 void Node::propagate_exit() {
     // A child freed earlier this frame has left already.
     if (!tree_) return;
+    tree_->physics_walk_changed();
     for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
     exit_tree();
     if (tree_) {
@@ -316,24 +322,38 @@ void Node::propagate_process(double delta) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_process(delta);
 }
 
-void Node::propagate_physics_process(double delta) {
+void Node::propagate_physics_process(double delta, SceneTree* walked) {
     if (!walks_physics()) return;
     if (physics_processing_ && runs_now()) physics_process(delta);
-    propagate_physics_to_children(delta);
+    if (walked && physics_processing_) list_for_physics(*walked);
+    propagate_physics_to_children(delta, 0, walked);
 }
 
-void Node::propagate_physics_to_children(double delta) {
-    for (size_t i = 0; i < children_.size(); ++i) {
+void Node::list_for_physics(SceneTree& walked) {
+    uint8_t runs = 0;
+    switch (effective_mode_) {
+        case ProcessMode::disabled: break;
+        case ProcessMode::always: runs = SceneTree::RUNS_UNPAUSED | SceneTree::RUNS_PAUSED; break;
+        case ProcessMode::when_paused: runs = SceneTree::RUNS_PAUSED; break;
+        case ProcessMode::inherit:
+        case ProcessMode::pausable: runs = SceneTree::RUNS_UNPAUSED; break;
+    }
+    walked.physics_walk_.push_back({this, runs});
+}
+
+void Node::propagate_physics_to_children(double delta, size_t first, SceneTree* walked) {
+    for (size_t i = first; i < children_.size(); ++i) {
         Node* child = children_[i].get();
         if (!child->children_.empty()) {
-            child->propagate_physics_process(delta);
+            child->propagate_physics_process(delta, walked);
             continue;
         }
         // Childless nodes (most of them: shots, pickups) run right here, without a call each.
-        if (!child->physics_processing_ || !child->runs_now()) continue;
-        child->physics_process(delta);
+        if (!child->physics_processing_) continue;
+        if (child->runs_now()) child->physics_process(delta);
+        if (walked && child->physics_processing_) child->list_for_physics(*walked);
         // Children its hook gave it run in this tick too, as below any other node.
-        if (!child->children_.empty()) child->propagate_physics_to_children(delta);
+        if (!child->children_.empty()) child->propagate_physics_to_children(delta, 0, walked);
     }
 }
 

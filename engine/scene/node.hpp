@@ -144,8 +144,13 @@ private:
     void propagate_ready();
     void propagate_exit();
     void propagate_process(double delta);
-    void propagate_physics_process(double delta);
-    void propagate_physics_to_children(double delta);
+    // The tree walk of the physics pass. With `walked`, it lists in walk order each node it
+    // reaches that asks for the hook on that tree's physics list.
+    void propagate_physics_process(double delta, SceneTree* walked);
+    // Goes on among the children from `first`, as the walk goes on past a node.
+    void propagate_physics_to_children(double delta, size_t first, SceneTree* walked);
+    // Puts this node on the physics list `walked` is making.
+    void list_for_physics(SceneTree& walked);
     // Something in this subtree may run its physics hook.
     bool walks_physics() const { return physics_count_ != 0 && effective_mode_ != ProcessMode::disabled; }
     // can_process, inline in node.cpp for the walks.

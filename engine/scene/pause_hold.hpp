@@ -10,6 +10,8 @@ namespace qv {
 struct PauseHolders {
     std::vector<uint64_t> ids;
     uint64_t next_id = 0;
+    // Whether any is left, kept by the holds: the physics pass reads it for every node.
+    bool paused = false;
 };
 
 // One owned pause of the world; released when dropped.
@@ -19,6 +21,7 @@ public:
     explicit PauseHold(const std::shared_ptr<PauseHolders>& holders) : holders_(holders) {
         id_ = ++holders->next_id;
         holders->ids.push_back(id_);
+        holders->paused = true;
     }
     PauseHold(PauseHold&& other) noexcept : holders_(std::move(other.holders_)), id_(other.id_) { other.id_ = 0; }
     PauseHold& operator=(PauseHold&& other) noexcept {
@@ -43,7 +46,10 @@ public:
         return false;
     }
     void release() {
-        if (auto holders = holders_.lock(); holders && id_ != 0) std::erase(holders->ids, id_);
+        if (auto holders = holders_.lock(); holders && id_ != 0) {
+            std::erase(holders->ids, id_);
+            holders->paused = !holders->ids.empty();
+        }
         id_ = 0;
         holders_.reset();
     }

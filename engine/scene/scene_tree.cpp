@@ -72,12 +72,65 @@ void SceneTree::frame(double real_delta) {
 
 void SceneTree::physics_tick(double delta) {
     in_physics_tick_ = true;
-    root_->propagate_physics_process(delta);
+    run_physics_hooks(delta);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->after_physics_tick(delta);
     in_physics_tick_ = false;
     ++physics_tick_count_;
     // A layer change deferred in this tick is in force for the next one.
     run_deferred_calls();
+}
+
+void SceneTree::run_physics_hooks(double delta) {
+    if (!physics_walk_valid_) {
+        physics_walk_.clear();
+        physics_walk_valid_ = true;
+        root_->propagate_physics_process(delta, this);
+        // Changed while it was made: made afresh next time.
+        if (!physics_walk_valid_) physics_walk_.clear();
+        return;
+    }
+    walking_list_ = true;
+    walk_broken_ = false;
+    size_t turned_off = 0;
+    bool whole = run_physics_list(delta, turned_off);
+    walking_list_ = false;
+    Node* changed_at = std::exchange(walk_at_, nullptr);
+    if (!whole) {
+        // The tree walk goes on past the node whose hook changed the tree, as if it had walked
+        // to it: below it, then on from each place on the way up.
+        std::vector<std::pair<Node*, size_t>> places = std::move(walk_resume_);
+        walk_resume_.clear();
+        changed_at->propagate_physics_to_children(delta, 0, nullptr);
+        for (const auto& [parent, index] : places) parent->propagate_physics_to_children(delta, index + 1, nullptr);
+        return;
+    }
+    if (turned_off > 0) std::erase_if(physics_walk_, [](const PhysicsStep& step) { return !step.node->physics_processing_; });
+}
+
+bool SceneTree::run_physics_list(double delta, size_t& turned_off) {
+    // Nothing that would stop a listed node (leaving the tree, a mode) comes without breaking
+    // the pass, so only the pause and its own asking are left to test.
+    const PauseHolders& pause = *pause_holders_;
+    for (const PhysicsStep& step : physics_walk_) {
+        Node* node = step.node;
+        if (!node->physics_processing_) {
+            ++turned_off;
+            continue;
+        }
+        if (!((step.runs >> static_cast<unsigned>(pause.paused)) & 1u)) continue;
+        walk_at_ = node;
+        node->physics_process(delta);
+        if (walk_broken_) return false;
+    }
+    return true;
+}
+
+void SceneTree::physics_walk_changed() {
+    physics_walk_valid_ = false;
+    if (!walking_list_ || walk_broken_ || !walk_at_) return;
+    walk_broken_ = true;
+    walk_resume_.clear();
+    for (Node* node = walk_at_; node->parent_; node = node->parent_) walk_resume_.push_back({node->parent_, node->get_index()});
 }
 
 void SceneTree::process_frame(double delta) {

@@ -63,7 +63,7 @@ public:
 
     // Pausing is owned: the world runs again when every holder has let go.
     [[nodiscard]] PauseHold hold_pause() { return PauseHold(pause_holders_); }
-    bool is_paused() const { return !pause_holders_->ids.empty(); }
+    bool is_paused() const { return pause_holders_->paused; }
 
     double get_time_scale() const { return time_scale_; }
     void set_time_scale(double scale) { time_scale_ = scale < 0.0 ? 0.0 : scale; }
@@ -135,6 +135,15 @@ private:
     friend class Node;
 
     void register_group(const std::string& group, Node* node);
+    // The physics pass: over the list while it holds, else (and from where the tree changed
+    // under the list) the tree walk.
+    void run_physics_hooks(double delta);
+    // One pass over the list; false when the tree changed under it. Apart from Node's code, so
+    // that the call of each hook is a plain virtual call.
+    bool run_physics_list(double delta, size_t& turned_off);
+    // A change the physics list does not follow: a node placed, removed or moved, a process
+    // mode set, a node asking for its hook again. Told before the change is made.
+    void physics_walk_changed();
     void unregister_group(const std::string& group, Node* node);
     void free_now(Node* node);
     void free_batch(const std::vector<WeakRef<Node>>& doomed);
@@ -152,6 +161,26 @@ private:
     std::vector<WeakRef<Node>> free_queue_;
     std::vector<std::unique_ptr<Node>> owned_free_queue_;
     std::vector<std::pair<std::string, std::vector<Node*>>> groups_;
+    // The nodes the physics pass walks to, in its order: each node of the tree that asks for the
+    // hook, outside subtrees that are disabled. Made by a walk of the tree that nothing changed,
+    // good until the next change; a node that stops asking stays until the pass drops it.
+    struct PhysicsStep {
+        Node* node;
+        // When it runs, from its mode as of the walk that made the list: bit 0 while the world
+        // runs, bit 1 while it is paused.
+        uint8_t runs;
+    };
+    static constexpr uint8_t RUNS_UNPAUSED = 1;
+    static constexpr uint8_t RUNS_PAUSED = 2;
+    std::vector<PhysicsStep> physics_walk_;
+    bool physics_walk_valid_ = false;
+    bool walking_list_ = false;
+    bool walk_broken_ = false;
+    // The node whose hook runs in a pass over the list.
+    Node* walk_at_ = nullptr;
+    // Where the tree walk stood when the tree first changed in a pass over the list: each
+    // parent on the way up from `walk_at_`, with the place of the child it was in.
+    std::vector<std::pair<Node*, size_t>> walk_resume_;
     std::vector<std::unique_ptr<TreeSystem>> systems_;
     std::unique_ptr<Node> root_;
     WeakRef<Node> current_scene_;
