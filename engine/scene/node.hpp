@@ -107,6 +107,8 @@ public:
     // Whether the node runs now, given the world's pause and its (inherited) mode.
     bool can_process() const;
 
+    // Taken out of the tree before the frame ends, a queued node stays queued while its owner
+    // holds it, and goes at the end of the frame it is placed in a tree again.
     void queue_free();
     bool is_queued_for_deletion() const { return queued_for_deletion_; }
     // Runs after the current physics tick or at the end of the frame, unless the node is gone by then.

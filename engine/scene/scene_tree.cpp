@@ -191,6 +191,9 @@ void SceneTree::free_batch(const std::vector<WeakRef<Node>>& doomed) {
     for (const auto& ref : doomed) {
         Node* node = ref.get();
         if (!node || node->dying_) continue;
+        // Taken out of the tree, it is held from outside: it stays queued, and placing it in a
+        // tree again queues it there.
+        if (!node->parent_) continue;
         node->begin_free();
         if (node->parent_) {
             node->parent_->add_process_counts(-node->process_count_, -node->physics_count_);

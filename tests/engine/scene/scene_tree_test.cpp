@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.hpp"
 #include "engine/core/math.hpp"
+#include "engine/scene/live_counts.hpp"
 #include "engine/scene/node2d.hpp"
 #include "engine/scene/scene_tree.hpp"
 #include "engine/scene/timer.hpp"
@@ -346,6 +349,72 @@ TEST(SceneTree, FreeingManySiblingsAtOnceKeepsTheOthersInOrder) {
     for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(layer->get_child(i), kept[i].get());
     EXPECT_EQ(harness.root().get_child_count(), 1u);
     EXPECT_EQ(std::count(log.begin(), log.end(), "exit inner"), 1) << "freed once, with its parent";
+}
+
+TEST(SceneTree, AQueuedNodeTakenOutAndPutBackIsFreedFromItsNewPlaceAndTheTreeStillEnds) {
+    // Put back in the frame it was queued in (a reparent), or frames later.
+    for (int frames_out : {0, 1, 3}) {
+        SCOPED_TRACE(frames_out);
+        std::vector<std::string> log;
+        int64_t nodes_before = LiveCounts::nodes();
+        {
+            test::TreeHarness harness;
+            auto* from = harness.add(make_node<Node2D>("from"));
+            auto* to = harness.add(make_node<Node2D>("to"));
+            auto* moved = from->add_child(make_node<LogNode>("moved", &log));
+            moved->add_child(make_node<LogNode>("child", &log));
+            WeakRef<Node> moved_ref(moved);
+            moved->queue_free();
+            std::unique_ptr<Node> held = from->remove_child(moved);
+            for (int i = 0; i < frames_out; ++i) {
+                harness.frames(1);
+                ASSERT_TRUE(moved_ref) << "held from outside, it lives on";
+                EXPECT_TRUE(moved->is_queued_for_deletion());
+                EXPECT_EQ(std::count(log.begin(), log.end(), "predelete moved"), 0);
+            }
+            to->add_child(std::move(held));
+            EXPECT_EQ(moved->get_tree(), &harness.tree());
+            harness.frames(1);
+            EXPECT_FALSE(moved_ref) << "freed at the end of the frame it is placed in";
+            EXPECT_EQ(to->get_child_count(), 0u);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "predelete moved"), 1);
+            EXPECT_EQ(std::count(log.begin(), log.end(), "predelete child"), 1);
+            EXPECT_EQ(LiveCounts::nodes(), nodes_before + 3) << "the root and the two layers are left";
+        }
+        EXPECT_EQ(LiveCounts::nodes(), nodes_before);
+    }
+}
+
+TEST(SceneTree, AQueuedNodeTakenOutAndNeverPutBackIsFreedOnceByItsOwner) {
+    enum class End { dropped_before_the_frame_ends, dropped_frames_later, handed_back_to_the_tree, held_past_the_tree };
+    for (End end : {End::dropped_before_the_frame_ends, End::dropped_frames_later, End::handed_back_to_the_tree,
+                    End::held_past_the_tree}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        std::vector<std::string> log;
+        int64_t nodes_before = LiveCounts::nodes();
+        std::unique_ptr<Node> held;
+        {
+            test::TreeHarness harness;
+            auto* layer = harness.add(make_node<Node2D>("layer"));
+            auto* taken = layer->add_child(make_node<LogNode>("taken", &log));
+            taken->add_child(make_node<LogNode>("child", &log));
+            taken->queue_free();
+            held = layer->remove_child(taken);
+            if (end == End::dropped_before_the_frame_ends) held.reset();
+            harness.frames(2);
+            if (end == End::dropped_frames_later) held.reset();
+            if (end == End::handed_back_to_the_tree) {
+                harness.tree().queue_free_owned(std::move(held));
+                harness.frames(1);
+                EXPECT_EQ(std::count(log.begin(), log.end(), "predelete taken"), 1);
+            }
+            EXPECT_EQ(LiveCounts::nodes(), nodes_before + (held ? 4 : 2));
+        }
+        EXPECT_EQ(LiveCounts::nodes(), nodes_before + (held ? 2 : 0));
+        held.reset();
+        EXPECT_EQ(LiveCounts::nodes(), nodes_before);
+        EXPECT_LE(std::count(log.begin(), log.end(), "predelete taken"), 1);
+    }
 }
 
 }  // namespace
