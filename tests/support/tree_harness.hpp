@@ -73,4 +73,15 @@ private:
     ManualClock* clock_ = nullptr;
 };
 
+// The last live node of type T below `node`, in tree order (nothing queued for freeing).
+template <typename T>
+T* find_last(Node& node) {
+    T* found = nullptr;
+    for (const auto& child : node.get_children()) {
+        if (auto* match = dynamic_cast<T*>(child.get()); match && !match->is_queued_for_deletion()) found = match;
+        if (T* deeper = find_last<T>(*child)) found = deeper;
+    }
+    return found;
+}
+
 }  // namespace qv::test

@@ -57,15 +57,7 @@ std::string kind_of(const char* path) {
     return name.substr(name.rfind('/') + 1);
 }
 
-template <typename T>
-T* find_last(Node& node) {
-    T* found = nullptr;
-    for (const auto& child : node.get_children()) {
-        if (auto* match = dynamic_cast<T*>(child.get()); match && !match->is_queued_for_deletion()) found = match;
-        if (T* deeper = find_last<T>(*child)) found = deeper;
-    }
-    return found;
-}
+using test::find_last;
 
 int count_dialogs(Node& node) {
     int count = 0;

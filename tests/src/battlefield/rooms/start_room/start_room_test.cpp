@@ -35,15 +35,7 @@ PlayerState hero() {
     return record;
 }
 
-template <typename T>
-T* find_last(Node& node) {
-    T* found = nullptr;
-    for (const auto& child : node.get_children()) {
-        if (auto* match = dynamic_cast<T*>(child.get()); match && !match->is_queued_for_deletion()) found = match;
-        if (T* deeper = find_last<T>(*child)) found = deeper;
-    }
-    return found;
-}
+using test::find_last;
 
 class StartRoomTest : public testing::Test {
 protected:
